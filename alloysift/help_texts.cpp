@@ -1,0 +1,7 @@
+#include "alloysift/profile.h"
+
+namespace sift {
+
+HelpRows alloysift_help() { return HelpRows{}; }
+
+}  // namespace sift

@@ -1,0 +1,7 @@
+#include "alloysift/profile.h"
+
+namespace sift {
+
+InputRows alloysift_input() { return InputRows{}; }
+
+}  // namespace sift

@@ -1,0 +1,46 @@
+// Everything in which the three programs differ, gathered in one object that
+// each program fills in its own folder. The engine reads the profile and
+// never asks which program is running.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "console/keys.h"
+#include "engine/help.h"
+#include "engine/input.h"
+#include "store/schema.h"
+
+namespace sift {
+
+// Title screen and main menu.
+enum class Command { Begin, Help, Examination, Index };
+struct MenuTest {
+  std::vector<KeyCode> keys;  // any of these starts the command
+  Command action;
+};
+// Preparation steps of the title screen, in the program's own order.
+enum class Prep { TextMode, TitleBorder, Clear, TitleColour, DiscardTypeahead };
+
+struct ShellRows {
+  std::vector<Prep> welcome_prep;
+  // Title texts written in turn with coloured output; the items "%d" and
+  // "%s" stand for the record count and the issue date.
+  std::vector<std::string> title_texts;
+  bool welcome_resets_tally;   // also resets the entry mode
+  bool welcome_resets_real;    // the title screen zeroes number, else intnumber
+  int colour_after_welcome;    // set after each title screen, -1 for none
+  std::vector<MenuTest> menu;  // tested in order, each on the key left by the one before
+  bool clear_after_load;       // the loading lines are cleared before the first title screen
+};
+
+struct ProgramProfile {
+  const char* name;     // "alloysift"
+  const char* summary;  // one line for --help
+  DatabaseProfile db;
+  ShellRows shell;
+  InputRows input;
+  HelpRows help;
+};
+
+}  // namespace sift

@@ -1,0 +1,35 @@
+#include "engine/program.h"
+
+#include <cstdarg>
+
+namespace sift {
+
+Program::Program(const ProgramProfile& profile, Terminal& terminal, Printer& p)
+    : prof(profile), con(terminal), printer(p) {
+  const int slots = profile.db.capacity + 1;
+  store.rec.resize(static_cast<std::size_t>(slots));
+  sel.hits.assign(static_cast<std::size_t>(slots), 0);
+  sel.nmisses.assign(static_cast<std::size_t>(slots), 0);
+}
+
+void Program::fput(std::string_view bytes) {
+  if (fp == Stream::Printer)
+    printer.put(bytes);
+  else
+    con.write(bytes);
+}
+
+void Program::fputf(const char* format, ...) {
+  std::va_list args;
+  va_start(args, format);
+  fput(vstrf(format, args));
+  va_end(args);
+}
+
+void Program::fflush() {
+  if (fp != Stream::Printer) return;
+  std::string fault = printer.flush();
+  if (!fault.empty()) con.notice(fault);
+}
+
+}  // namespace sift

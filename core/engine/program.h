@@ -1,0 +1,57 @@
+// The state of one running program: profile, console, printer, store,
+// selection, and the shared values through which the screens hand over
+// (the last key, the entry protocol, the viewer protocol). main owns it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "engine/profile.h"
+#include "engine/selection_state.h"
+#include "printer/printer.h"
+#include "store/store.h"
+
+namespace sift {
+
+// Where the sheet writer writes.
+enum class Stream { Screen, Printer };
+
+struct Program {
+  Program(const ProgramProfile& profile, Terminal& terminal, Printer& printer);
+
+  const ProgramProfile& prof;
+  Console con;
+  Printer& printer;
+  RecordStore store;
+  SelectionState sel;
+
+  KeyCode key = 0;  // last key word read, left for the next test
+
+  // Entry protocol.
+  std::string prompt;    // written before a numeric entry
+  int e = 0;             // entry mode: 0 plain, 1 minimum, 2 maximum
+  double mini = 0, maxi = 0;
+  std::int16_t intnumber = 0;
+  float number = 0;
+  std::string text;      // numeric entry buffer
+  std::string tat;       // text entered by txtinput
+  std::int32_t al = 0;   // key word of the last key of an entry
+  int pause_ms = 60;     // pause after an entry; 0 in tests
+  std::string datafolder = ".";  // where the data file is looked for
+
+  // Viewer protocol.
+  int i = 0;             // current record
+  int hz = 0;            // sheet label: 0 none, 1 hit, 2 near miss
+  int recend = 0;        // stop bound of the caller's record loop
+  bool printflag = false;
+  Stream fp = Stream::Screen;
+
+  // The sheet stream: the screen (plain output) or the printer (bytes unchanged).
+  void fput(std::string_view bytes);
+  void fputf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  // Ends a printer job; a delivery fault is shown as a notice.
+  void fflush();
+};
+
+}  // namespace sift

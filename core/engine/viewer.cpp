@@ -1,0 +1,10 @@
+#include "engine/viewer.h"
+
+#include "engine/program.h"
+
+namespace sift {
+
+void examination(Program&) {}
+void index(Program&) {}
+
+}  // namespace sift

@@ -1,0 +1,13 @@
+// The record viewer, the examination of a range of records and the index.
+#pragma once
+
+namespace sift {
+
+struct Program;
+
+// Asks for a range of record numbers and shows those records.
+void examination(Program& p);
+// Prints an index of every record.
+void index(Program& p);
+
+}  // namespace sift

@@ -1,0 +1,71 @@
+// The printer: a byte stream without line-end translation. Bytes are spooled
+// into a job; flush() delivers the job.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sift {
+
+class Printer {
+ public:
+  virtual ~Printer() = default;
+  void put(std::string_view bytes) { job_.append(bytes); }
+  // Delivers the spooled job, if any. Returns "" on success, otherwise a
+  // one-line description of what went wrong. The job is dropped either way.
+  std::string flush();
+
+ protected:
+  virtual std::string deliver(const std::string& job) = 0;
+
+ private:
+  std::string job_;
+};
+
+// Keeps every delivered job in memory (tests).
+class MemoryPrinter : public Printer {
+ public:
+  std::vector<std::string> jobs;
+  std::string fail_with;  // when set, every delivery fails with this text
+  std::string all() const;
+
+ protected:
+  std::string deliver(const std::string& job) override;
+};
+
+// Appends each job to a file.
+class FilePrinter : public Printer {
+ public:
+  explicit FilePrinter(std::string path) : path_(std::move(path)) {}
+
+ protected:
+  std::string deliver(const std::string& job) override;
+
+ private:
+  std::string path_;
+};
+
+// Runs a program with arguments (no shell involved unless asked for) and
+// writes each job to its standard input.
+class CommandPrinter : public Printer {
+ public:
+  // label names the command in messages.
+  CommandPrinter(std::vector<std::string> argv, std::string label)
+      : argv_(std::move(argv)), label_(std::move(label)) {}
+
+ protected:
+  std::string deliver(const std::string& job) override;
+
+ private:
+  std::vector<std::string> argv_;
+  std::string label_;
+};
+
+// The printer named by SIFT_PRINTER: "FILE" appends to FILE, "|command"
+// pipes each job to the command through /bin/sh, unset sends each job raw
+// to the default queue through lp.
+std::unique_ptr<Printer> printer_from_environment();
+
+}  // namespace sift

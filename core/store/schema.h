@@ -1,0 +1,64 @@
+// What a program's database looks like: its data file, its field titles and
+// name tables, and the layout of one record in the file.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace sift {
+
+enum class ValueKind { Int16, Float32 };
+
+// How one line of a data file is read.
+enum class LineKind {
+  Unused,     // read and not used
+  Text,       // a text member, kept with its line end:             a = member number
+  Integer,    // a whole number with no mark:                       a = column
+  Marked,     // mark, then a number:                               a = column
+  TwoPart,    // mark, number, "/", mark, number:                   a, b = columns
+  ThreePart,  // mark, number, "/", code, "/", mark, number:        a, b (code), c
+  Plain,      // a number with no mark:                             a = column
+  PlainTwo,   // number "/" number, no marks:                       a, b = columns
+};
+
+struct LineSpec {
+  int limit;  // longest read, line end included: the text holds at most limit-1 characters
+  LineKind kind;
+  int a = -1, b = -1, c = -1;
+};
+
+struct DatabaseProfile {
+  const char* datafile;      // "metals.dat"
+  const char* banner;        // first loading line, "Metals edn 6.08\n"
+  int capacity;              // most records held
+  ValueKind kind;
+  int date_limit;            // limit of the issue-date line
+  int count_limit;           // limit of the record-count line
+  std::vector<LineSpec> record;  // the lines of one record, in file order
+
+  // Field titles, title[0] ... title[20]; empty where a program has none.
+  std::array<std::string, 21> title;
+  int first_listed = 1, last_listed = 19;  // the field list
+  int last_field;                          // highest field number accepted
+  std::vector<int> keyword_fields;
+  struct Pair { int field, second_column; };
+  std::vector<Pair> paired_fields;
+
+  // Name tables decoding coded columns.
+  std::vector<std::string> hard;      // hardening conditions by code
+  std::vector<std::string> process;   // processing methods by bit
+  std::vector<std::string> filler;    // additives by bit
+  std::vector<std::string> chemical;  // chemicals by bit
+
+  // The bundled copy of the data file, used when the file is not in the
+  // current folder.
+  const char* builtin = nullptr;
+  std::size_t builtin_size = 0;
+
+  bool is_keyword(int f) const;
+  // Column of the second value of a paired field, or -1.
+  int second_column(int f) const;
+};
+
+}  // namespace sift

@@ -1,0 +1,49 @@
+// The in-memory database of one program: records numbered from 1, slot 0
+// empty, filled once by the loader and read-only afterwards.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace sift {
+
+inline constexpr int kValueColumns = 25;  // enough for every program (24 values, 25 marks)
+inline constexpr int kTextMembers = 25;   // field1 ... field24
+
+// The one-character quality mark stored beside a value. Any character is
+// stored and shown unchanged; NUL means the file did not fill the column.
+using QualityFlag = char;
+
+struct MaterialRecord {
+  // field[1], field[2], field[3]: name and two further lines; the programs'
+  // further lines keep their own numbers (field[20] ... field[24]). Texts keep
+  // the line end they were read with.
+  std::array<std::string, kTextMembers> field{};
+  // Values by column. 16-bit values and single-precision values are both held
+  // exactly in a double; the profile says which kind a program has.
+  std::array<double, kValueColumns> value{};
+  std::array<QualityFlag, kValueColumns> expert{};
+};
+
+// Something wrong with a data file, found while loading it.
+struct LoadFault {
+  int line = 0;  // 1-based line number in the file
+  std::string what;
+};
+
+struct RecordStore {
+  std::vector<MaterialRecord> rec;  // capacity + 1 slots; rec[0] stays empty
+  int finish = 1;                   // record count + 1: every walk runs 1 .. finish-1
+  int start = 1;                    // first record of an examination range
+  int declared = 0;                 // the record count the header gave
+  std::string issuedate;            // as read, line end included when it fitted
+  std::string source;               // file the records came from ("" when built in)
+  std::vector<LoadFault> faults;
+
+  int count() const { return finish - 1; }
+  MaterialRecord& operator[](int i) { return rec[i]; }
+  const MaterialRecord& operator[](int i) const { return rec[i]; }
+};
+
+}  // namespace sift

@@ -1,0 +1,72 @@
+#include "support/harness.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "engine/shell.h"
+
+namespace sift::test {
+
+TempFolder::TempFolder() {
+  std::random_device rd;
+  auto base = std::filesystem::temp_directory_path();
+  for (;;) {
+    path_ = base / ("sift-test-" + std::to_string(rd()));
+    if (std::filesystem::create_directory(path_)) break;
+  }
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+std::filesystem::path TempFolder::write(const std::string& name, const std::string& bytes) const {
+  auto file = path_ / name;
+  std::ofstream out(file, std::ios::binary);
+  out << bytes;
+  return file;
+}
+
+std::string fixture(const std::string& name) {
+  std::ifstream in(std::string(SIFT_FIXTURES) + "/" + name, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+Session::Session(const ProgramProfile& profile) : p(profile, term, printer) {
+  p.pause_ms = 0;
+  p.datafolder = folder.path().string();
+  term.on_readkey = [this](const Screen& s) { screens.push_back(s); };
+}
+
+Session& Session::data(const std::string& bytes) {
+  folder.write(p.prof.db.datafile, bytes);
+  return *this;
+}
+
+Session& Session::keys(const std::vector<KeyCode>& ks) {
+  term.push(ks);
+  return *this;
+}
+
+Session& Session::type(const std::string& text) { return keys(typed(text)); }
+
+Session& Session::run() {
+  try {
+    status = sift::run(p);
+  } catch (const InputEnded&) {
+    status = -1;
+  }
+  return *this;
+}
+
+std::string trimmed(const Screen& s, int r) {
+  std::string t = s.row(r);
+  t.erase(t.find_last_not_of(' ') + 1);
+  return t;
+}
+
+}  // namespace sift::test
