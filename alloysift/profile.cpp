@@ -126,6 +126,8 @@ const ProgramProfile& alloysift_profile() {
       .shell = shell(),
       .input = alloysift_input(),
       .help = alloysift_help(),
+      .selection = alloysift_selection(),
+      .viewer = alloysift_viewer(),
   };
   return profile;
 }

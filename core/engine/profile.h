@@ -9,6 +9,8 @@
 #include "console/keys.h"
 #include "engine/help.h"
 #include "engine/input.h"
+#include "engine/selection.h"
+#include "engine/viewer.h"
 #include "store/schema.h"
 
 namespace sift {
@@ -41,6 +43,8 @@ struct ProgramProfile {
   ShellRows shell;
   InputRows input;
   HelpRows help;
+  SelectionRows selection;
+  ViewerRows viewer;
 };
 
 }  // namespace sift

@@ -5,6 +5,11 @@ namespace sift {
 
 struct Program;
 
+// How a program's record viewer, examination and index differ.
+struct ViewerRows {
+  void (*showrec)(Program& p) = nullptr;  // writes the sheet of record p.i to p.fp
+};
+
 // Asks for a range of record numbers and shows those records.
 void examination(Program& p);
 // Prints an index of every record.

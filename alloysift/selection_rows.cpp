@@ -1,0 +1,7 @@
+#include "alloysift/profile.h"
+
+namespace sift {
+
+SelectionRows alloysift_selection() { return SelectionRows{}; }
+
+}  // namespace sift

@@ -1,0 +1,7 @@
+#include "alloysift/profile.h"
+
+namespace sift {
+
+ViewerRows alloysift_viewer() { return ViewerRows{}; }
+
+}  // namespace sift

@@ -1,0 +1,7 @@
+#include "kilnsift/profile.h"
+
+namespace sift {
+
+HelpRows kilnsift_help() { return HelpRows{}; }
+
+}  // namespace sift

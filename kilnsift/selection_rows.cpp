@@ -1,0 +1,7 @@
+#include "kilnsift/profile.h"
+
+namespace sift {
+
+SelectionRows kilnsift_selection() { return SelectionRows{}; }
+
+}  // namespace sift

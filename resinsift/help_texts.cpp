@@ -1,0 +1,7 @@
+#include "resinsift/profile.h"
+
+namespace sift {
+
+HelpRows resinsift_help() { return HelpRows{}; }
+
+}  // namespace sift

@@ -1,0 +1,7 @@
+#include "resinsift/profile.h"
+
+namespace sift {
+
+InputRows resinsift_input() { return InputRows{}; }
+
+}  // namespace sift

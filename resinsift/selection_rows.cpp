@@ -1,0 +1,7 @@
+#include "resinsift/profile.h"
+
+namespace sift {
+
+SelectionRows resinsift_selection() { return SelectionRows{}; }
+
+}  // namespace sift

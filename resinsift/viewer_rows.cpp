@@ -1,0 +1,7 @@
+#include "resinsift/profile.h"
+
+namespace sift {
+
+ViewerRows resinsift_viewer() { return ViewerRows{}; }
+
+}  // namespace sift
