@@ -4,6 +4,8 @@
 
 namespace sift {
 
+void display(Program&) {}
+void allrecords(Program&) {}
 void examination(Program&) {}
 void index(Program&) {}
 

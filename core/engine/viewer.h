@@ -10,6 +10,11 @@ struct ViewerRows {
   void (*showrec)(Program& p) = nullptr;  // writes the sheet of record p.i to p.fp
 };
 
+// Shows record p.i as a sheet and handles keys until one ends it.
+void display(Program& p);
+// Shows records p.store.start .. p.recend-1 in turn.
+void allrecords(Program& p);
+
 // Asks for a range of record numbers and shows those records.
 void examination(Program& p);
 // Prints an index of every record.
