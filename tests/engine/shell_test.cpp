@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "alloysift/profile.h"
+#include "kilnsift/profile.h"
+#include "resinsift/profile.h"
+#include "support/harness.h"
+
+namespace sift {
+namespace {
+
+using test::Session;
+using test::trimmed;
+
+const char* kEmpty = "01/09/95\n0\n";
+
+// The title screen's rows: texts, the "\n without return" steps and the
+// issue date printed with its own line end.
+TEST(ShellTest, AlloysiftTitleRows) {
+  Session s(alloysift_profile());
+  s.data(kEmpty).run();
+  ASSERT_EQ(s.screens.size(), 1u);
+  const Screen& t = s.screens[0];
+  EXPECT_EQ(trimmed(t, 1), "");
+  EXPECT_EQ(trimmed(t, 2), "      Brelmont: A Materials Database for Students.");
+  EXPECT_EQ(trimmed(t, 3), "");
+  EXPECT_EQ(trimmed(t, 4), "      METALS : This database containing 0 records was issued on 01/09/95");
+  EXPECT_EQ(trimmed(t, 5), "");
+  EXPECT_EQ(trimmed(t, 6), "   The following abbreviations are used :");
+  EXPECT_EQ(trimmed(t, 12), "     ! data shown is not accurately known");
+  EXPECT_EQ(trimmed(t, 14), "  Brelmont and the program author accept NO RESPONSIBILITY");
+  EXPECT_EQ(trimmed(t, 20), "   Press B or <Enter> to begin selection procedure");
+  EXPECT_EQ(trimmed(t, 24), "   F1 gives help & acknowledgements");
+  EXPECT_EQ(t.border, LightBlue);
+  EXPECT_EQ(t.at(7, 2).colour, Green);
+  EXPECT_EQ(t.at(80, 25).colour, Green);  // cleared in green
+}
+
+// Each program's title texts and preparation: the count line, and only
+// resinsift drops typed-ahead keys.
+TEST(ShellTest, TitleRowsOfEachProgram) {
+  struct Case {
+    const ProgramProfile& prof;
+    int count_row;
+    const char* count_line;
+    int discards;
+  };
+  const Case cases[] = {
+      {alloysift_profile(), 4, "      METALS : This database containing 0 records was issued on 01/09/95", 0},
+      {resinsift_profile(), 4, "    POLYMERS : This database containing 0 records was issued on 01/09/95", 1},
+      {kilnsift_profile(), 4, "    CERAMICS : This database containing 0 records was issued on 01/09/95", 0},
+  };
+  for (const Case& c : cases) {
+    Session s(c.prof);
+    s.data(kEmpty).run();
+    ASSERT_EQ(s.screens.size(), 1u) << c.prof.name;
+    EXPECT_EQ(trimmed(s.screens[0], c.count_row), c.count_line) << c.prof.name;
+    EXPECT_EQ(s.term.discards, c.discards) << c.prof.name;
+    EXPECT_EQ(s.screens[0].border, LightBlue) << c.prof.name;
+  }
+}
+
+// Ctrl-C on the title screen ends the program in order: status 0, white,
+// cleared screen, black border.
+TEST(ShellTest, CtrlCEndsInOrder) {
+  for (const ProgramProfile* prof : {&alloysift_profile(), &resinsift_profile(), &kilnsift_profile()}) {
+    Session s(*prof);
+    s.data(kEmpty).keys({keys::CtrlC}).run();
+    EXPECT_EQ(s.status, 0) << prof->name;
+    EXPECT_EQ(s.screen().border, Black) << prof->name;
+    EXPECT_EQ(s.screen().colour, White) << prof->name;
+    EXPECT_EQ(trimmed(s.screen(), 2), "") << prof->name;
+    EXPECT_EQ(s.screen().at(1, 1).colour, White) << prof->name;
+  }
+}
+
+// Keys that no command takes show the title screen again: a letter with
+// Ctrl or Alt is another key word than the letter.
+TEST(ShellTest, UnknownKeysShowTheTitleAgain) {
+  Session s(alloysift_profile());
+  s.data(kEmpty).keys({ctrlkey('b'), altkey('b'), charkey('q'), keys::F5, keys::CtrlC}).run();
+  EXPECT_EQ(s.status, 0);
+  EXPECT_EQ(s.screens.size(), 5u);
+}
+
+// A faulty data file is listed with file name and line number, and the
+// program waits for a key before the title screen.
+TEST(ShellTest, LoadingFaultsWaitForAKey) {
+  Session s(alloysift_profile());
+  s.data("01/09/95\n2\n").keys({keys::Space, keys::CtrlC}).run();
+  ASSERT_GE(s.screens.size(), 2u);
+  const Screen& loading = s.screens[0];
+  EXPECT_EQ(trimmed(loading, 1), "Metals edn 6.08");
+  EXPECT_EQ(trimmed(loading, 2), "Loading records: 2");
+  EXPECT_EQ(loading.row(3).rfind("metals.dat:", 0), 0u) << loading.row(3);
+  EXPECT_EQ(s.status, 0);
+}
+
+// A sound file shows no pause: the first key read is the title screen's.
+TEST(ShellTest, SoundFileDoesNotPause) {
+  Session s(alloysift_profile());
+  s.data(kEmpty).keys({keys::CtrlC}).run();
+  EXPECT_EQ(s.screens.size(), 1u);
+  EXPECT_EQ(s.status, 0);
+}
+
+}  // namespace
+}  // namespace sift
