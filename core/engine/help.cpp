@@ -1,11 +1,79 @@
+// The frame shared by the help texts and the supplementary windows: drawn
+// over rows 2-25, text written inside it by the caller, full screen restored
+// on closing.
 #include "engine/help.h"
 
+#include "console/screen.h"
 #include "engine/program.h"
 
 namespace sift {
 
-void helpwinopen(Program&) {}
-void helpwinclose(Program&) {}
-void showhelp(Program&, int) {}
+namespace {
+
+constexpr const char* kClosingLine =
+    "-------------------- Please type space to close window ---------------------";
+
+}  // namespace
+
+void helpwinopen(Program& p) {
+  Console& con = p.con;
+  con.setwindow(1, 2, 79, 25);
+  con.setcolour(Yellow);
+  con.clearwin();
+  con.moveto(1, 2);
+  con.write(kClosingLine);  // plain output: it takes the yellow of the cleared cells
+  for (int a = 1; a <= 77; ++a) {
+    con.moveto(a, 23);
+    con.cwrite("-");
+  }
+  for (int a = 2; a <= 23; ++a) {
+    con.moveto(1, a);
+    con.cwrite("|");
+    con.moveto(77, a);
+    con.cwrite("|");
+  }
+  con.setwindow(4, 3, 76, 23);
+  con.moveto(3, 3);
+  con.setcolour(LightCyan);
+  if (p.prof.help.shows_title) {
+    con.cwrite(p.prompt);
+    con.cwrite("\r\n\n");
+  } else {
+    con.cwrite("\r\n");
+  }
+  con.setcolour(LightBlue);
+}
+
+void helpwinclose(Program& p) {
+  const bool clears = p.prof.help.close_waits_and_clears;
+  if (clears) p.key = p.con.readkey();
+  p.con.setwindow(1, 1, kColumns, kRows);
+  p.con.setcolour(Green);
+  if (clears) p.con.clearwin();
+}
+
+void helpfile(Program& p, int n) {
+  const auto& texts = p.prof.help.texts;
+  if (n < 1 || static_cast<std::size_t>(n) > texts.size()) return;
+  for (const std::string& piece : texts[static_cast<std::size_t>(n) - 1]) p.con.cwrite(piece);
+}
+
+void helpreferral(Program& p) {
+  p.prompt = p.prof.help.referral;
+  helpwinopen(p);
+  p.key = p.con.readkey();
+  helpwinclose(p);
+}
+
+void showhelp(Program& p, int n) {
+  if (p.prof.help.texts.empty()) {
+    helpreferral(p);
+    return;
+  }
+  helpwinopen(p);
+  helpfile(p, n);
+  if (!p.prof.help.close_waits_and_clears) p.key = p.con.readkey();
+  helpwinclose(p);
+}
 
 }  // namespace sift
