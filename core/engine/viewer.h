@@ -1,6 +1,8 @@
 // The record viewer, the examination of a range of records and the index.
 #pragma once
 
+#include <string>
+
 namespace sift {
 
 struct Program;
@@ -8,16 +10,35 @@ struct Program;
 // How a program's record viewer, examination and index differ.
 struct ViewerRows {
   void (*showrec)(Program& p) = nullptr;  // writes the sheet of record p.i to p.fp
+  // One viewing pass: shows the sheet and its key hints, reads a key into
+  // p.key and acts on it. True when the key asks for the sheet again (a
+  // window was closed, the sheet was sent to the printer); false when the
+  // key ends the sheet. A program without a pass shows nothing.
+  bool (*pass)(Program& p) = nullptr;
+
+  // Examination: written with coloured output before each answer.
+  bool exam_opening_line = false;  // a line holding a single space comes first
+  std::string exam_heading;        // "\r\n  Examine one or more records - or escape"
+  std::string exam_first;          // question for the first record number
+  std::string exam_second;         // question for the last record number
+
+  // Index: the heading written to the printer before the first record.
+  std::string index_heading;
 };
 
-// Shows record p.i as a sheet and handles keys until one ends it.
+// Shows record p.i as a sheet and handles keys until one ends it: p.key
+// holds that key, p.fp is the screen, and p.i is p.recend after a stop.
 void display(Program& p);
-// Shows records p.store.start .. p.recend-1 in turn.
+// Shows records p.store.start .. p.recend-1 in turn, without a label.
 void allrecords(Program& p);
+
+// Takes record p.i out of the current round's hits and near misses and
+// recounts (the viewer's remove key).
+void removerec(Program& p);
 
 // Asks for a range of record numbers and shows those records.
 void examination(Program& p);
-// Prints an index of every record.
+// Prints an index of every record as one printer job.
 void index(Program& p);
 
 }  // namespace sift

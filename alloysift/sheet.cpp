@@ -1,0 +1,109 @@
+// The metals sheet: the name, two text lines, sixteen value lines (title,
+// mark, value; soft and hardened values on three of them) and the two
+// further lines. Texts keep their own line feed and are followed by a
+// carriage return for the printer. Titles and texts are written verbatim.
+#include "alloysift/sheet.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/program.h"
+
+namespace sift::alloysift {
+
+namespace {
+
+// Columns of the hardening code and of the three hardened values.
+constexpr int kCode = 0;
+constexpr int kHardTensile = 1;
+constexpr int kHardHardness = 2;
+constexpr int kHardProof = 3;
+
+// A metals value as the 16-bit whole number it was loaded as.
+int whole(double v) {
+  if (std::isnan(v)) return 0;
+  return static_cast<int>(std::clamp(v, -32768.0, 32767.0));
+}
+
+// Writes the mark of column k and its value: "%c%d".
+void markvalue(Program& p, const MaterialRecord& r, int k) {
+  // A column the file never filled has no mark; it shows as a blank.
+  const char mark = r.expert[k] == '\0' ? ' ' : r.expert[k];
+  p.fput(std::string_view(&mark, 1));
+  p.fputf("%d", whole(r.value[k]));
+}
+
+}  // namespace
+
+std::string condition(const Program& p, int h) {
+  const auto& hard = p.prof.db.hard;
+  if (h >= 0 && h < static_cast<int>(hard.size())) return hard[static_cast<std::size_t>(h)];
+  return "unknown condition (code " + std::to_string(h) + ")";
+}
+
+void showrec(Program& p) {
+  if (p.i < 0 || p.i >= static_cast<int>(p.store.rec.size())) return;
+  const MaterialRecord& r = p.store[p.i];
+  const auto& title = p.prof.db.title;
+  const int h = whole(r.value[kCode]);
+
+  p.fput("\r");
+  if (p.hz == 1) p.fput(" Hit:");
+  if (p.hz == 2) p.fput(" Near miss:");
+  p.fputf(" Record no %d: ", p.i);
+  p.fput(r.field[1]);
+  p.fput("\r");
+  p.fput(title[0]);
+  p.fput(r.field[2]);
+  p.fput("\r");
+  p.fput(title[3]);
+  p.fput(r.field[3]);
+  p.fput("\r");
+
+  // Tensile strength: the line always names the condition.
+  p.fput(title[4]);
+  markvalue(p, r, 4);
+  if (h > 0) {
+    p.fput(" / ");
+    markvalue(p, r, kHardTensile);
+  }
+  p.fput(" / ");
+  p.fput(condition(p, h));
+  p.fput("\r\n");
+
+  p.fput(title[5]);
+  markvalue(p, r, 5);
+  if (h > 0) {
+    p.fput("/ ");
+    markvalue(p, r, kHardProof);
+  }
+  p.fput(" MPa\r\n");
+
+  for (int k = 6; k <= 8; ++k) {
+    p.fput(title[k]);
+    markvalue(p, r, k);
+    p.fput("\r\n");
+  }
+
+  p.fput(title[9]);
+  markvalue(p, r, 9);
+  if (h > 0) {
+    p.fput("/ ");
+    markvalue(p, r, kHardHardness);
+  }
+  p.fput(" kgf/mm2\r\n");
+
+  for (int k = 10; k <= 19; ++k) {
+    p.fput(title[k]);
+    markvalue(p, r, k);
+    p.fput("\r\n");
+  }
+
+  p.fput(" ");
+  p.fput(r.field[20]);
+  p.fput("\r");
+  p.fput(" ");
+  p.fput(r.field[21]);
+}
+
+}  // namespace sift::alloysift

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "alloysift/profile.h"
+#include "alloysift/sheet.h"
+#include "console/scripted_terminal.h"
+#include "engine/program.h"
+#include "store/loader.h"
+#include "support/harness.h"
+
+namespace sift {
+namespace {
+
+// Three metals: 1 not hardened, 2 hardened (code 3, a blank hardened mark,
+// a negative value), 3 work hardened.
+struct Metals {
+  explicit Metals(const ProgramProfile& prof = alloysift_profile()) : p(prof, term, printer) {
+    p.store = load_records(prof.db, test::fixture("viewer/metals_three.dat"), "metals_three.dat");
+  }
+  // The bytes the sheet of record i sends to the printer.
+  std::string printed(int i, int hz = 0) {
+    p.i = i;
+    p.hz = hz;
+    p.fp = Stream::Printer;
+    alloysift::showrec(p);
+    p.fflush();
+    p.fp = Stream::Screen;
+    return printer.jobs.empty() ? "" : printer.jobs.back();
+  }
+  ScriptedTerminal term;
+  MemoryPrinter printer;
+  Program p;
+};
+
+const char* kHardenedSheet =
+    "\r Record no 2: Alloy steel 817M40\n\r"
+    " Additional information                   Nickel chromium molybdenum steel\n\r"
+    " Specifications and information           BS 970 817M40 (EN24)\n\r"
+    " Tensile strength.(soft/hard)   MPa       ~500 /  800 / air cool,tempered\r\n"
+    " 0.2% Proof/yield stress(soft/hard) MPa   +300/ ?600 MPa\r\n"
+    " Fracture toughness   MN/m3/2             !40\r\n"
+    " Density kg/m3                            +7840\r\n"
+    " Elongation %                             ~18\r\n"
+    " Hardness (Vickers) (soft/hard)           +150/ +250 kgf/mm2\r\n"
+    " Tensile modulus GPa                      +207\r\n"
+    " Melting temperature deg C                +1480\r\n"
+    " Fatigue limit,50 million cycles MPa      ?400\r\n"
+    " Electrical conductivity %IACS(Cu=100)    ~9\r\n"
+    " Thermal conductivity W/m K               +35\r\n"
+    " Coeff of thermal expansion mm/km K       ~-5\r\n"
+    " Specific heat J/kg K                     +460\r\n"
+    " Availability(1..15)(1=rare.15=common)    +8\r\n"
+    " relative cost(1..9999)(Mild steel=10)    +20\r\n"
+    " Corrosion(1..30)(Least..Most cathodic)   +9\r\n"
+    " Shafts, gears and highly stressed parts\n\r"
+    " Fe Ni 1.5 Cr 1.2 Mo 0.3\n";
+
+// A hardened metal: every piece, both separators (" / " and "/ "), the
+// blank hardened mark, a minus sign and the "%" titles, byte for byte.
+TEST(SheetTest, HardenedMetalBytes) {
+  Metals m;
+  EXPECT_EQ(m.printed(2), kHardenedSheet);
+}
+
+// Condition 0 shows only the soft values, but the tensile line still names
+// the condition; the other lines are as for any metal.
+TEST(SheetTest, NotHardenedShowsSoftValuesOnly) {
+  Metals m;
+  const std::string s = m.printed(1);
+  EXPECT_NE(s.find("\n\r Tensile strength.(soft/hard)   MPa       +210 / not hardened\r\n"
+                   " 0.2% Proof/yield stress(soft/hard) MPa   +120 MPa\r\n"),
+            std::string::npos)
+      << s;
+  EXPECT_NE(s.find("\r\n Hardness (Vickers) (soft/hard)           +120 kgf/mm2\r\n"), std::string::npos) << s;
+  EXPECT_EQ(s.find("300"), std::string::npos) << "a hardened value was written: " << s;
+  EXPECT_EQ(s.find("200 MPa"), std::string::npos) << s;
+}
+
+// The label at the start of the first line for hz 0, 1 and 2; any other
+// value has none.
+TEST(SheetTest, LabelByHz) {
+  const struct {
+    int hz;
+    const char* first;
+  } cases[] = {
+      {0, "\r Record no 2: Alloy steel 817M40\n\r"},
+      {1, "\r Hit: Record no 2: Alloy steel 817M40\n\r"},
+      {2, "\r Near miss: Record no 2: Alloy steel 817M40\n\r"},
+      {3, "\r Record no 2: Alloy steel 817M40\n\r"},
+  };
+  for (const auto& c : cases) {
+    Metals m;
+    const std::string s = m.printed(2, c.hz);
+    EXPECT_EQ(s.substr(0, std::string(c.first).size()), c.first) << "hz " << c.hz;
+    // The rest of the sheet does not depend on the label.
+    EXPECT_EQ(s.substr(std::string(c.first).size()),
+              std::string(kHardenedSheet).substr(std::string("\r Record no 2: Alloy steel 817M40\n\r").size()))
+        << "hz " << c.hz;
+  }
+}
+
+// A code outside the table of conditions never reads outside it: the sheet
+// names it as unknown; a code above 0 still shows the hardened values.
+TEST(SheetTest, UnknownConditionCode) {
+  const struct {
+    int code;
+    const char* tensile;
+    const char* proof;
+  } cases[] = {
+      {12, "MPa       ~500 /  800 / unknown condition (code 12)\r\n", "MPa   +300/ ?600 MPa\r\n"},
+      {10, "MPa       ~500 /  800 / unknown condition (code 10)\r\n", "MPa   +300/ ?600 MPa\r\n"},
+      {-1, "MPa       ~500 / unknown condition (code -1)\r\n", "MPa   +300 MPa\r\n"},
+      {9, "MPa       ~500 /  800 / exotic hardening\r\n", "MPa   +300/ ?600 MPa\r\n"},
+  };
+  for (const auto& c : cases) {
+    Metals m;
+    m.p.store[2].value[0] = c.code;
+    const std::string s = m.printed(2);
+    EXPECT_NE(s.find(c.tensile), std::string::npos) << "code " << c.code << ": " << s;
+    EXPECT_NE(s.find(c.proof), std::string::npos) << "code " << c.code << ": " << s;
+  }
+}
+
+// Titles and data texts holding "%" are written as they stand, never used
+// as a format.
+TEST(SheetTest, PercentInTitlesAndTextsIsVerbatim) {
+  ProgramProfile prof = alloysift_profile();
+  prof.db.title[6] = " %s%n%d%% toughness                        ";
+  Metals m(prof);
+  m.p.store[2].field[1] = "100% nickel %s %d\n";
+  m.p.store[2].field[20] = "%n%n%n\n";
+  const std::string s = m.printed(2);
+  EXPECT_NE(s.find("\r Record no 2: 100% nickel %s %d\n\r"), std::string::npos) << s;
+  EXPECT_NE(s.find("\r\n %s%n%d%% toughness                        !40\r\n"), std::string::npos) << s;
+  EXPECT_NE(s.find("\r\n %n%n%n\n\r"), std::string::npos) << s;
+}
+
+// On the screen the sheet fills rows 1 to 21, each line feed a new line,
+// the values in column 44, and leaves the cursor at the start of row 22.
+TEST(SheetTest, ScreenRows) {
+  Metals m;
+  m.p.i = 2;
+  m.p.fp = Stream::Screen;
+  alloysift::showrec(m.p);
+  EXPECT_TRUE(m.printer.jobs.empty());
+
+  std::vector<std::string> lines;
+  std::string line;
+  for (char c : std::string(kHardenedSheet)) {
+    if (c == '\n') {
+      lines.push_back(line);
+      line.clear();
+    } else if (c != '\r') {
+      line += c;
+    }
+  }
+  ASSERT_EQ(lines.size(), 21u);
+  for (int r = 1; r <= 21; ++r) EXPECT_EQ(test::trimmed(m.p.con.screen(), r), lines[r - 1]) << "row " << r;
+  EXPECT_EQ(test::trimmed(m.p.con.screen(), 22), "");
+  EXPECT_EQ(m.p.con.screen().at(43, 4).ch, '~');  // the mark of the soft tensile strength
+  EXPECT_EQ(m.p.con.screen().at(44, 4).ch, '5');
+  EXPECT_EQ(m.p.con.cursorx(), 1);
+  EXPECT_EQ(m.p.con.cursory(), 22);
+}
+
+}  // namespace
+}  // namespace sift
