@@ -121,7 +121,7 @@ void safeinput(Program& p) {
   const InputRows& r = p.prof.input;
   p.con.write(p.prompt);
   p.con.write(" ");
-  p.text = " ";
+  p.text.assign(1, ' ');
   std::size_t n = 1;  // next free position; 1 while nothing was entered
   if (r.real_entry)
     p.number = 0;
