@@ -1,0 +1,97 @@
+// The ceramics sheet: the name, two text lines, sixteen value lines (title,
+// mark, value; cold and hot values on three of them), an empty line and the
+// two further lines. Texts keep their own line feed and are followed by a
+// carriage return for the printer. Titles and texts are written verbatim.
+#include "kilnsift/sheet.h"
+
+#include <string_view>
+
+#include "engine/program.h"
+
+namespace sift::kilnsift {
+
+namespace {
+
+// The labels of the two text lines are cut to this width, so the texts
+// begin in column 26.
+constexpr std::size_t kLabelWidth = 25;
+
+// Writes the mark of column k ("%c"). A column the file never filled has
+// no mark; it shows as a blank.
+void mark(Program& p, const MaterialRecord& r, int k) {
+  const char c = r.expert[k] == '\0' ? ' ' : r.expert[k];
+  p.fput(std::string_view(&c, 1));
+}
+
+// Writes the mark of column k followed directly by its value ("%c%g").
+void markvalue(Program& p, const MaterialRecord& r, int k) {
+  mark(p, r, k);
+  p.fputf("%g", r.value[k]);
+}
+
+// A paired line: the first value, " / ", the second value's mark and value.
+void pair(Program& p, const MaterialRecord& r, int first, int second) {
+  p.fput(p.prof.db.title[first]);
+  markvalue(p, r, first);
+  p.fput(" / ");
+  markvalue(p, r, second);
+  p.fput("\r");
+  p.fput("\n");
+}
+
+// A single-value line ending in CR, LF.
+void single(Program& p, const MaterialRecord& r, int k) {
+  p.fput(p.prof.db.title[k]);
+  markvalue(p, r, k);
+  p.fput("\r");
+  p.fput("\n");
+}
+
+}  // namespace
+
+void showrec(Program& p) {
+  if (p.i < 0 || p.i >= static_cast<int>(p.store.rec.size())) return;
+  const MaterialRecord& r = p.store[p.i];
+  const auto& title = p.prof.db.title;
+
+  p.fput("\r");
+  if (p.hz == 1) p.fput(" Hit:");
+  if (p.hz == 2) p.fput(" Near miss:");
+  p.fputf(" Record no %d: ", p.i);
+  p.fput(r.field[1]);
+  p.fput("\r");
+  p.fput(std::string_view(title[2]).substr(0, kLabelWidth));
+  p.fput(r.field[2]);
+  p.fput("\r");
+  p.fput(std::string_view(title[3]).substr(0, kLabelWidth));
+  p.fput(r.field[3]);
+  p.fput("\r");
+
+  for (int k = 4; k <= 7; ++k) single(p, r, k);
+
+  // Tensile strength: one space between mark and value.
+  p.fput(title[8]);
+  mark(p, r, 8);
+  p.fputf(" %g\r\n", r.value[8]);
+
+  pair(p, r, 9, 1);   // modulus of rupture, 20 / 1200 degC
+  pair(p, r, 10, 2);  // compressive strength, 20 / 500 degC
+  for (int k = 11; k <= 16; ++k) single(p, r, k);
+  pair(p, r, 17, 3);  // loss tangent, 20 / 500 degC
+  single(p, r, 18);
+
+  // The last value line is followed by an empty line.
+  p.fput(title[19]);
+  markvalue(p, r, 19);
+  p.fput("\r");
+  p.fput("\n\n");
+
+  p.fput(" ");
+  p.fput(r.field[21]);
+  p.fput("\r");
+  p.fput(" ");
+  p.fput(r.field[22]);
+  p.fput("\r\n");
+}
+
+}  // namespace sift::kilnsift
