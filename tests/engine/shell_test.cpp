@@ -32,7 +32,7 @@ TEST(ShellTest, AlloysiftTitleRows) {
   EXPECT_EQ(trimmed(t, 24), "   F1 gives help & acknowledgements");
   EXPECT_EQ(t.border, LightBlue);
   EXPECT_EQ(t.at(7, 2).colour, Green);
-  EXPECT_EQ(t.at(80, 25).colour, Green);  // cleared in green
+  EXPECT_EQ(t.at(80, 25).colour, LightGrey);  // cleared before the colour is set
 }
 
 // Each program's title texts and preparation: the count line, and only
