@@ -1,0 +1,231 @@
+#include "store/parse.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace sift {
+
+namespace {
+
+bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t skip_space(std::string_view s, std::size_t i) {
+  while (i < s.size() && is_space(s[i])) ++i;
+  return i;
+}
+
+// Sign and digits from the front of s (after white space), saturated at lo..hi.
+Number parse_integer(std::string_view s, long long lo, long long hi) {
+  Number n;
+  std::size_t i = skip_space(s, 0);
+  const std::size_t from = i;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  const std::size_t digits = i;
+  long long v = 0;
+  const long long cap = hi + 1;  // every magnitude beyond it saturates alike
+  while (i < s.size() && is_digit(s[i])) {
+    if (v <= cap) v = v * 10 + (s[i] - '0');
+    ++i;
+  }
+  if (i == digits) return n;
+  if (negative) v = -v;
+  n.found = true;
+  n.text = s.substr(from, i - from);
+  if (v < lo || v > hi) {
+    n.clamped = true;
+    v = v < lo ? lo : hi;
+  }
+  n.value = static_cast<double>(v);
+  return n;
+}
+
+// Whether a decimal number too far out for a double is huge rather than tiny.
+bool is_huge(std::string_view mantissa, long long exponent) {
+  long long place = 0;  // decimal place of the leading non-zero digit
+  std::size_t i = 0;
+  while (i < mantissa.size() && (mantissa[i] == '0' || mantissa[i] == '+' || mantissa[i] == '-')) ++i;
+  std::size_t point = mantissa.find('.');
+  if (point == std::string_view::npos) point = mantissa.size();
+  if (i < point) {
+    place = static_cast<long long>(point - i);
+  } else {
+    std::size_t j = point + 1;
+    while (j < mantissa.size() && mantissa[j] == '0') ++j;
+    place = -static_cast<long long>(j - point);
+  }
+  return place + exponent > 0;
+}
+
+std::string describe_clamp(const Number& n, ValueKind kind) {
+  char limit[64];
+  if (kind == ValueKind::Int16)
+    std::snprintf(limit, sizeof limit, "-32768..32767; %.0f is stored", n.value);
+  else
+    std::snprintf(limit, sizeof limit, "single precision; %g is stored", n.value);
+  return "value " + std::string(n.text) + " is beyond " + limit;
+}
+
+void put(const Number& n, int column, ValueKind kind, MaterialRecord& rec, std::vector<std::string>& faults) {
+  if (!n.found) return;
+  if (column < 0 || column >= kValueColumns) {
+    faults.push_back("the layout names column " + std::to_string(column) + ", which no record has");
+    return;
+  }
+  rec.value[column] = n.value;
+  if (n.clamped) faults.push_back(describe_clamp(n, kind));
+}
+
+void put_mark(char mark, int column, MaterialRecord& rec) {
+  if (column >= 0 && column < kValueColumns) rec.expert[column] = mark;
+}
+
+// A part that starts with its mark: the mark, then the number after it.
+void put_marked_part(std::string_view part, int column, ValueKind kind, MaterialRecord& rec,
+                     std::vector<std::string>& faults) {
+  put_mark(part[0], column, rec);
+  put(parse_number(kind, part.substr(1)), column, kind, rec, faults);
+}
+
+void note_missing(std::size_t found, std::size_t wanted, std::vector<std::string>& faults) {
+  faults.push_back("missing \"/\": " + std::to_string(found) + " of the " + std::to_string(wanted) +
+                   " parts found; the rest is left empty");
+}
+
+}  // namespace
+
+Number parse_int16(std::string_view s) { return parse_integer(s, -32768, 32767); }
+
+Number parse_real(std::string_view s) {
+  Number n;
+  std::size_t i = skip_space(s, 0);
+  const std::size_t from = i;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  std::size_t digits = 0;
+  while (i < s.size() && is_digit(s[i])) ++i, ++digits;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && is_digit(s[i])) ++i, ++digits;
+  }
+  if (digits == 0) return n;
+  const std::size_t mantissa_end = i;
+  long long exponent = 0;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    std::size_t j = i + 1;
+    bool negative = false;
+    if (j < s.size() && (s[j] == '+' || s[j] == '-')) negative = s[j++] == '-';
+    if (j < s.size() && is_digit(s[j])) {
+      while (j < s.size() && is_digit(s[j])) {
+        if (exponent < 100000) exponent = exponent * 10 + (s[j] - '0');
+        ++j;
+      }
+      if (negative) exponent = -exponent;
+      i = j;
+    }
+  }
+  n.found = true;
+  n.text = s.substr(from, i - from);
+
+  // from_chars reads no leading "+" and, unlike strtod, ignores the locale.
+  std::string_view body = n.text;
+  if (body.front() == '+') body.remove_prefix(1);
+  double d = 0;
+  auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), d, std::chars_format::general);
+  (void)end;
+  if (ec == std::errc::result_out_of_range) {
+    const std::string_view mantissa = s.substr(from, mantissa_end - from);
+    d = is_huge(mantissa, exponent) ? std::numeric_limits<double>::infinity() : 0.0;
+    if (mantissa.front() == '-') d = -d;
+  }
+  const double top = std::numeric_limits<float>::max();
+  if (std::fabs(d) > top) {
+    n.clamped = true;
+    d = d < 0 ? -top : top;
+  }
+  n.value = static_cast<double>(static_cast<float>(d));
+  return n;
+}
+
+Number parse_number(ValueKind kind, std::string_view s) {
+  return kind == ValueKind::Int16 ? parse_int16(s) : parse_real(s);
+}
+
+std::optional<int> parse_count(std::string_view s) {
+  Number n = parse_integer(s, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+  if (!n.found) return std::nullopt;
+  return static_cast<int>(n.value);
+}
+
+std::vector<std::string_view> split_parts(std::string_view s) {
+  std::vector<std::string_view> parts;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    if (s[i] == '/') {
+      ++i;
+      continue;
+    }
+    std::size_t stop = s.find('/', i);
+    if (stop == std::string_view::npos) stop = s.size();
+    parts.push_back(s.substr(i, stop - i));
+    i = stop;
+  }
+  return parts;
+}
+
+void parse_line(const LineSpec& spec, ValueKind kind, std::string_view line, MaterialRecord& rec,
+                std::vector<std::string>& faults) {
+  switch (spec.kind) {
+    case LineKind::Unused:
+      return;
+    case LineKind::Text:
+      if (spec.a >= 0 && spec.a < kTextMembers) rec.field[spec.a] = std::string(line);
+      return;
+    case LineKind::Integer:
+    case LineKind::Plain:
+      put(parse_number(kind, line), spec.a, kind, rec, faults);
+      return;
+    case LineKind::PlainTwo: {
+      const auto parts = split_parts(line);
+      if (!parts.empty()) put(parse_number(kind, parts[0]), spec.a, kind, rec, faults);
+      if (parts.size() >= 2)
+        put(parse_number(kind, parts[1]), spec.b, kind, rec, faults);
+      else
+        note_missing(parts.size(), 2, faults);
+      return;
+    }
+    case LineKind::Marked:
+    case LineKind::TwoPart:
+    case LineKind::ThreePart:
+      break;
+  }
+  if (line.empty()) return;
+
+  // The mark is the first character, whatever it is; the number follows it.
+  put_mark(line[0], spec.a, rec);
+  std::string body(line);
+  body[0] = ' ';
+  if (spec.kind == LineKind::Marked) {
+    put(parse_number(kind, body), spec.a, kind, rec, faults);
+    return;
+  }
+
+  const auto parts = split_parts(body);  // never empty: the first part holds at least the blank
+  put(parse_number(kind, parts[0]), spec.a, kind, rec, faults);
+  if (spec.kind == LineKind::TwoPart) {
+    if (parts.size() >= 2)
+      put_marked_part(parts[1], spec.b, kind, rec, faults);
+    else
+      note_missing(parts.size(), 2, faults);
+    return;
+  }
+  if (parts.size() >= 2) put(parse_number(kind, parts[1]), spec.b, kind, rec, faults);
+  if (parts.size() >= 3)
+    put_marked_part(parts[2], spec.c, kind, rec, faults);
+  else
+    note_missing(parts.size(), 3, faults);
+}
+
+}  // namespace sift
