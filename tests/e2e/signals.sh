@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Termination and hang-up end the program with 128 + the signal, and the
+# terminal is given back; a closed terminal does not leave it running.
+. "$(dirname "$0")/lib.sh" || exit 1
+
+start_shell
+start_program
+wait_for "METALS : This database containing"
+pid=$(program_pid)
+[ -n "$pid" ] || fail "no program process"
+kill -TERM "$pid"
+wait_status 143
+expect_restored
+
+rm -f "$work/status"
+start_program
+wait_for "METALS : This database containing"
+kill -HUP "$(program_pid)"
+wait_status 129
+expect_restored
+
+# A terminal that goes away: its session is killed under the program. The
+# shell that waits for it ignores the hang-up so that it can record the end.
+rm -f "$work/status"
+tm new-session -d -x 80 -y 25 -s gone -c "$work" \
+  "env TERM=$term_type sh -c 'trap \"\" HUP; \"$prog\"; echo exit=\$? > status; sleep 5'"
+sleep 1
+tm kill-session -t gone
+wait_status 129 5
+echo "PASS"

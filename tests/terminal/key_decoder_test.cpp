@@ -1,0 +1,195 @@
+// Decoding terminal input into PC key words, as tables of input and the key
+// words expected.
+#include "terminal/key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#define NCURSES_NOMACROS
+#include <curses.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sift {
+namespace {
+
+// One piece of terminal input: a character, a curses key code or a
+// terminfo key name.
+struct In {
+  char32_t ch = 0;
+  int key = 0;
+  const char* name = nullptr;
+};
+In c(char32_t ch) { return {ch, 0, nullptr}; }
+In k(int code) { return {0, code, nullptr}; }
+In named(const char* n) { return {0, 0, n}; }
+std::vector<In> s(std::u32string_view text) {
+  std::vector<In> out;
+  for (char32_t ch : text) out.push_back(c(ch));
+  return out;
+}
+std::vector<In> operator+(std::vector<In> a, const std::vector<In>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+struct Case {
+  const char* what;
+  std::vector<In> input;
+  std::vector<KeyCode> expected;  // after the escape delay has passed
+};
+
+std::vector<KeyCode> decode(const std::vector<In>& input) {
+  KeyDecoder d;
+  std::vector<KeyCode> out;
+  for (const In& in : input) {
+    if (in.name)
+      d.feed_named(in.name);
+    else if (in.key)
+      d.feed_key(in.key);
+    else
+      d.feed_char(in.ch);
+    while (auto key = d.next()) out.push_back(*key);
+  }
+  d.idle();
+  while (auto key = d.next()) out.push_back(*key);
+  return out;
+}
+
+void check(const std::vector<Case>& cases) {
+  for (const Case& t : cases) EXPECT_EQ(decode(t.input), t.expected) << t.what;
+}
+
+// Typed characters and control keys get the scan codes a PC keyboard gives;
+// a fault here makes the menus ignore a key or take the wrong one.
+TEST(KeyDecoder, CharactersAndControlKeys) {
+  check({
+      {"lower b", s(U"b"), {0x3062}},
+      {"upper B", s(U"B"), {0x3042}},
+      {"digit and sign", s(U"5-"), {0x0635, 0x0C2D}},
+      {"space", s(U" "), {0x3920}},
+      {"CR is Enter", s(U"\r"), {keys::Enter}},
+      {"LF is Enter", s(U"\n"), {keys::Enter}},
+      {"DEL byte is Backspace", {c(0x7F)}, {keys::Backspace}},
+      {"BS byte is Backspace", {c(0x08)}, {keys::Backspace}},
+      {"curses Backspace", {k(KEY_BACKSPACE)}, {keys::Backspace}},
+      {"Tab", s(U"\t"), {keys::Tab}},
+      {"Ctrl-B", {c(2)}, {0x3002}},
+      {"Ctrl-C", {c(3)}, {keys::CtrlC}},
+      {"Ctrl-Z", {c(26)}, {0x2C1A}},
+      {"several in a row", s(U"xI\r"), {0x2D78, 0x1749, keys::Enter}},
+  });
+}
+
+// ESC on its own is Esc only once the delay has passed; ESC with a letter
+// or digit is Alt, which must not pass for the plain letter.
+TEST(KeyDecoder, EscapeAndAlt) {
+  check({
+      {"lone ESC", {c(27)}, {keys::Esc}},
+      {"two ESCs", {c(27), c(27)}, {keys::Esc, keys::Esc}},
+      {"Alt-b", s(U"\x1b" "b"), {0x3000}},
+      {"Alt-B", s(U"\x1b" "B"), {0x3000}},
+      {"Alt-x", s(U"\x1b" "x"), {0x2D00}},
+      {"Alt-1", s(U"\x1b" "1"), {0x7800}},
+      {"Alt-9", s(U"\x1b" "9"), {0x8000}},
+      {"Alt-0", s(U"\x1b" "0"), {0x8100}},
+      {"Alt-Enter", s(U"\x1b\r"), {0x1C00}},
+      {"ESC then Ctrl-C", {c(27), c(3)}, {keys::Esc, keys::CtrlC}},
+      {"ESC then a curses key", {c(27), k(KEY_F(1))}, {keys::Esc, keys::F1}},
+      {"ESC [ alone is Alt-[", s(U"\x1b["), {0x1A00}},
+      {"ESC O alone is Alt-O", s(U"\x1bO"), {0x1800}},
+  });
+}
+
+// Function and cursor keys as curses reports them, including the shifted
+// function keys of xterm-like terminals (F13 and up).
+TEST(KeyDecoder, CursesKeyCodes) {
+  check({
+      {"F1", {k(KEY_F(1))}, {keys::F1}},
+      {"F4", {k(KEY_F(4))}, {keys::F4}},
+      {"F5", {k(KEY_F(5))}, {keys::F5}},
+      {"F10", {k(KEY_F(10))}, {keys::F10}},
+      {"F11", {k(KEY_F(11))}, {keys::F11}},
+      {"F12", {k(KEY_F(12))}, {keys::F12}},
+      {"F13 is Shift-F1", {k(KEY_F(13))}, {keys::ShiftF1}},
+      {"F16 is Shift-F4", {k(KEY_F(16))}, {keys::ShiftF4}},
+      {"F17 is Shift-F5", {k(KEY_F(17))}, {0x5800}},
+      {"F22 is Shift-F10", {k(KEY_F(22))}, {0x5D00}},
+      {"F25 is Ctrl-F1", {k(KEY_F(25))}, {0x5E00}},
+      {"F49 is Alt-F1", {k(KEY_F(49))}, {0x6800}},
+      {"Del", {k(KEY_DC)}, {keys::Del}},
+      {"End", {k(KEY_END)}, {keys::End}},
+      {"Home", {k(KEY_HOME)}, {keys::Home}},
+      {"Insert", {k(KEY_IC)}, {keys::Insert}},
+      {"PgUp", {k(KEY_PPAGE)}, {keys::PageUp}},
+      {"PgDn", {k(KEY_NPAGE)}, {keys::PageDown}},
+      {"arrows", {k(KEY_UP), k(KEY_DOWN), k(KEY_LEFT), k(KEY_RIGHT)},
+       {keys::Up, keys::Down, keys::Left, keys::Right}},
+      {"keypad Enter", {k(KEY_ENTER)}, {keys::Enter2}},
+      {"keypad 7 with Num Lock", {k(KEY_A1)}, {0x4737}},
+      {"a key not known", {k(KEY_MOUSE)}, {}},
+      {"Ctrl-Left by name", {named("kLFT5")}, {0x7300}},
+      {"Shift-Del by name", {named("kDC2")}, {keys::Del}},
+      {"keypad plus by name", {named("kpADD")}, {0x4E2B}},
+      {"keypad dot by name", {named("kpDOT")}, {keys::KeypadDel}},
+      {"a name not known", {named("kFOO3"), named("k")}, {}},
+  });
+}
+
+// Sequences that curses passed through undecoded are still read as keys;
+// anything unknown is dropped whole, never shown as stray letters.
+TEST(KeyDecoder, RawSequences) {
+  check({
+      {"SS3 F1", s(U"\x1bOP"), {keys::F1}},
+      {"CSI Shift-F1", s(U"\x1b[1;2P"), {keys::ShiftF1}},
+      {"CSI F5", s(U"\x1b[15~"), {keys::F5}},
+      {"CSI Shift-F4", s(U"\x1b[1;2S"), {keys::ShiftF4}},
+      {"CSI Shift-F12", s(U"\x1b[24;2~"), {0x8800}},
+      {"CSI Del", s(U"\x1b[3~"), {keys::Del}},
+      {"CSI End", s(U"\x1b[F"), {keys::End}},
+      {"CSI Up", s(U"\x1b[A"), {keys::Up}},
+      {"CSI Ctrl-Right", s(U"\x1b[1;5C"), {0x7400}},
+      {"linux console F2", s(U"\x1b[[B"), {keys::F2}},
+      {"keypad dot", s(U"\x1bOn"), {keys::KeypadDel}},
+      {"keypad Enter", s(U"\x1bOM"), {keys::Enter2}},
+      {"unknown final", s(U"\x1b[99~x"), {0x2D78}},
+      {"private reply", s(U"\x1b[?1;2cx"), {0x2D78}},
+      {"over-long sequence", s(U"\x1b[") + s(std::u32string(40, U'1')) + s(U"~a"), {0x1E61}},
+      {"cut short by the delay", s(U"\x1b[1;"), {}},
+      {"cut short by Ctrl-C", s(U"\x1b[1") + std::vector<In>{c(3)}, {keys::CtrlC}},
+  });
+}
+
+// Characters above 127 arrive as Unicode; those the PC character set holds
+// become their code with scan code 0, the rest are dropped.
+TEST(KeyDecoder, CharactersBeyondAscii) {
+  check({
+      {"e acute", {c(U'\u00E9')}, {0x0082}},
+      {"degree sign", {c(U'\u00B0')}, {0x00F8}},
+      {"micro sign", {c(U'\u00B5')}, {0x00E6}},
+      {"Greek mu", {c(U'\u03BC')}, {0x00E6}},
+      {"euro sign: none", {c(U'\u20AC')}, {}},
+      {"C1 control: none", {c(0x85)}, {}},
+      {"beyond Unicode: none", {c(0x110000)}, {}},
+  });
+}
+
+// Discarding typeahead must drop decoded keys and a half-read sequence, or
+// its tail would turn up later as stray keys.
+TEST(KeyDecoder, ResetDropsPendingInput) {
+  KeyDecoder d;
+  d.feed_char('a');
+  d.feed_char(27);
+  d.feed_char('[');
+  d.feed_char('3');
+  EXPECT_TRUE(d.waiting());
+  d.reset();
+  EXPECT_FALSE(d.waiting());
+  EXPECT_FALSE(d.next());
+  d.feed_char('~');
+  EXPECT_EQ(d.next(), KeyCode{0x297E});
+}
+
+}  // namespace
+}  // namespace sift
