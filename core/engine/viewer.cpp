@@ -22,6 +22,7 @@ int recordnumber(Program& p, const std::string& question) {
   p.prompt = kExamPrompt;
   p.con.cwrite(question);
   p.e = 0;
+  p.intnumber = 0;  // an answer without digits is 0, whatever an earlier entry left
   safeinput(p);
   return p.intnumber;
 }
