@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/program.h"
+#include "engine/viewer.h"
 
 namespace sift::alloysift {
 
@@ -27,9 +28,7 @@ int whole(double v) {
 
 // Writes the mark of column k and its value: "%c%d".
 void markvalue(Program& p, const MaterialRecord& r, int k) {
-  // A column the file never filled has no mark; it shows as a blank.
-  const char mark = r.expert[k] == '\0' ? ' ' : r.expert[k];
-  p.fput(std::string_view(&mark, 1));
+  sheetmark(p, r, k);
   p.fputf("%d", whole(r.value[k]));
 }
 
@@ -47,18 +46,9 @@ void showrec(Program& p) {
   const auto& title = p.prof.db.title;
   const int h = whole(r.value[kCode]);
 
-  p.fput("\r");
-  if (p.hz == 1) p.fput(" Hit:");
-  if (p.hz == 2) p.fput(" Near miss:");
-  p.fputf(" Record no %d: ", p.i);
-  p.fput(r.field[1]);
-  p.fput("\r");
-  p.fput(title[0]);
-  p.fput(r.field[2]);
-  p.fput("\r");
-  p.fput(title[3]);
-  p.fput(r.field[3]);
-  p.fput("\r");
+  sheethead(p, " Record no ", ": ");
+  sheettext(p, title[0], title[0].size(), r.field[2]);
+  sheettext(p, title[3], title[3].size(), r.field[3]);
 
   // Tensile strength: the line always names the condition.
   p.fput(title[4]);

@@ -5,6 +5,7 @@
 #include "alloysift/windows.h"
 #include "engine/help.h"
 #include "engine/program.h"
+#include "engine/viewer.h"
 
 namespace sift {
 
@@ -12,13 +13,6 @@ namespace {
 
 // The milling-data line; one that begins with "#" has no forms-of-supply window.
 constexpr int kMillingLine = 22;
-
-// After a window the sheet is drawn again on a white, cleared screen.
-bool again(Program& p) {
-  p.con.setcolour(White);
-  p.con.clearwin();
-  return true;
-}
 
 // One pass: the sheet (to the printer when the print flag is set, over the
 // sheet still on the screen), the key hints, one key.
@@ -43,15 +37,15 @@ bool viewpass(Program& p) {
   p.key = con.readkey();
   if (p.key == keys::F1 || p.key == keys::ShiftF1) {
     showhelp(p, 2);
-    return again(p);
+    return redraw(p);
   }
   if (p.key == keys::F2) {
     milling(p);
-    return again(p);
+    return redraw(p);
   }
   if (p.key == keys::F3 && !p.store[p.i].field[kMillingLine].starts_with('#')) {
     supplyform(p);
-    return again(p);
+    return redraw(p);
   }
   if (p.key == keys::End) p.key = keys::Esc;
   if (p.key == charkey('p')) p.key = charkey('P');
@@ -62,10 +56,7 @@ bool viewpass(Program& p) {
     return true;
   }
 
-  con.clearwin();
-  if (p.key == keys::Del || p.key == keys::KeypadDel) removerec(p);
-  if (p.key == keys::Esc) p.i = p.recend;
-  return false;
+  return endsheet(p, true);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/program.h"
+#include "engine/viewer.h"
 
 namespace sift::kilnsift {
 
@@ -16,16 +17,9 @@ namespace {
 // begin in column 26.
 constexpr std::size_t kLabelWidth = 25;
 
-// Writes the mark of column k ("%c"). A column the file never filled has
-// no mark; it shows as a blank.
-void mark(Program& p, const MaterialRecord& r, int k) {
-  const char c = r.expert[k] == '\0' ? ' ' : r.expert[k];
-  p.fput(std::string_view(&c, 1));
-}
-
 // Writes the mark of column k followed directly by its value ("%c%g").
 void markvalue(Program& p, const MaterialRecord& r, int k) {
-  mark(p, r, k);
+  sheetmark(p, r, k);
   p.fputf("%g", r.value[k]);
 }
 
@@ -54,24 +48,15 @@ void showrec(Program& p) {
   const MaterialRecord& r = p.store[p.i];
   const auto& title = p.prof.db.title;
 
-  p.fput("\r");
-  if (p.hz == 1) p.fput(" Hit:");
-  if (p.hz == 2) p.fput(" Near miss:");
-  p.fputf(" Record no %d: ", p.i);
-  p.fput(r.field[1]);
-  p.fput("\r");
-  p.fput(std::string_view(title[2]).substr(0, kLabelWidth));
-  p.fput(r.field[2]);
-  p.fput("\r");
-  p.fput(std::string_view(title[3]).substr(0, kLabelWidth));
-  p.fput(r.field[3]);
-  p.fput("\r");
+  sheethead(p, " Record no ", ": ");
+  sheettext(p, title[2], kLabelWidth, r.field[2]);
+  sheettext(p, title[3], kLabelWidth, r.field[3]);
 
   for (int k = 4; k <= 7; ++k) single(p, r, k);
 
   // Tensile strength: one space between mark and value.
   p.fput(title[8]);
-  mark(p, r, 8);
+  sheetmark(p, r, 8);
   p.fputf(" %g\r\n", r.value[8]);
 
   pair(p, r, 9, 1);   // modulus of rupture, 20 / 1200 degC

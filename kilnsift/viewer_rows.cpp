@@ -2,6 +2,7 @@
 // and the index heading.
 #include "engine/help.h"
 #include "engine/program.h"
+#include "engine/viewer.h"
 #include "kilnsift/profile.h"
 #include "kilnsift/sheet.h"
 
@@ -26,9 +27,7 @@ bool viewpass(Program& p) {
   p.printflag = false;
   if (p.key == keys::F1 || p.key == keys::ShiftF1) {
     showhelp(p, 2);
-    con.setcolour(White);
-    con.clearwin();
-    return true;
+    return redraw(p);
   }
   if (p.key == keys::End) p.key = keys::Esc;
   if (p.key == charkey('p')) p.key = charkey('P');
@@ -42,10 +41,7 @@ bool viewpass(Program& p) {
     return true;
   }
 
-  con.clearwin();
-  if (p.key == keys::Del || p.key == keys::KeypadDel) removerec(p);
-  if (p.key == keys::Esc) p.i = p.recend;
-  return false;
+  return endsheet(p, true);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/program.h"
+#include "engine/viewer.h"
 
 namespace sift::resinsift {
 
@@ -26,9 +27,7 @@ double single(double v) {
 
 // Writes the mark of column k, two spaces and the value: "%c  %g".
 void markvalue(Program& p, const MaterialRecord& r, int k) {
-  // A column the file never filled has no mark; it shows as a blank.
-  const char mark = r.expert[k] == '\0' ? ' ' : r.expert[k];
-  p.fput(std::string_view(&mark, 1));
+  sheetmark(p, r, k);
   p.fputf("  %g", single(r.value[k]));
 }
 
@@ -70,18 +69,9 @@ void showrec(Program& p) {
   const MaterialRecord& r = p.store[p.i];
   const auto& title = p.prof.db.title;
 
-  p.fput("\r");
-  if (p.hz == 1) p.fput(" Hit:");
-  if (p.hz == 2) p.fput(" Near miss:");
-  p.fputf(" Record no.%d ", p.i);
-  p.fput(r.field[1]);
-  p.fput("\r");
-  p.fput(std::string_view(title[2]).substr(0, kShortTitle));
-  p.fput(r.field[2]);
-  p.fput("\r");
-  p.fput(std::string_view(title[3]).substr(0, kShortTitle));
-  p.fput(r.field[3]);
-  p.fput("\r");
+  sheethead(p, " Record no.", " ");
+  sheettext(p, title[2], kShortTitle, r.field[2]);
+  sheettext(p, title[3], kShortTitle, r.field[3]);
 
   for (int k = 4; k <= 19; ++k) {
     p.fput(title[k]);

@@ -2,6 +2,7 @@
 // and the index heading.
 #include "engine/help.h"
 #include "engine/program.h"
+#include "engine/viewer.h"
 #include "resinsift/profile.h"
 #include "resinsift/sheet.h"
 #include "resinsift/windows.h"
@@ -9,12 +10,6 @@
 namespace sift {
 
 namespace {
-
-// After a window is closed the screen is cleared and the sheet shown again.
-bool again(Program& p) {
-  p.con.clearwin();
-  return true;
-}
 
 // One pass: the sheet on a cleared white screen, the key hints, one key.
 bool viewpass(Program& p) {
@@ -29,19 +24,19 @@ bool viewpass(Program& p) {
   p.key = con.readkey();
   if (p.key == keys::F1 || p.key == keys::ShiftF1) {
     showhelp(p, 1);
-    return again(p);
+    return redraw(p);
   }
   if (p.key == keys::F2 || p.key == keys::ShiftF2) {
     processes(p);
-    return again(p);
+    return redraw(p);
   }
   if (p.key == keys::F3 || p.key == keys::ShiftF3) {
     fillers(p);
-    return again(p);
+    return redraw(p);
   }
   if (p.key == keys::F4 || p.key == keys::ShiftF4) {
     chemicals(p);
-    return again(p);
+    return redraw(p);
   }
   if (p.key == charkey('p')) p.key = charkey('P');
   if (p.key == charkey('P')) {
@@ -52,12 +47,10 @@ bool viewpass(Program& p) {
     p.fput("\f");
     p.fflush();
     p.fp = Stream::Screen;
-    return again(p);
+    return redraw(p);
   }
 
-  con.clearwin();
-  if (p.key == keys::Esc || p.key == keys::End) p.i = p.recend;
-  return false;
+  return endsheet(p, false);  // no remove key
 }
 
 }  // namespace

@@ -63,6 +63,41 @@ void removerec(Program& p) {
   p.i = current;
 }
 
+bool redraw(Program& p) {
+  p.con.setcolour(White);
+  p.con.clearwin();
+  return true;
+}
+
+bool endsheet(Program& p, bool removes) {
+  p.con.clearwin();
+  if (removes && (p.key == keys::Del || p.key == keys::KeypadDel)) removerec(p);
+  if (p.key == keys::Esc || p.key == keys::End) p.i = p.recend;
+  return false;
+}
+
+void sheethead(Program& p, std::string_view before, std::string_view after) {
+  p.fput("\r");
+  if (p.hz == 1) p.fput(" Hit:");
+  if (p.hz == 2) p.fput(" Near miss:");
+  p.fput(before);
+  p.fputf("%d", p.i);
+  p.fput(after);
+  p.fput(p.store[p.i].field[1]);
+  p.fput("\r");
+}
+
+void sheettext(Program& p, std::string_view label, std::size_t width, const std::string& text) {
+  p.fput(label.substr(0, width));
+  p.fput(text);
+  p.fput("\r");
+}
+
+void sheetmark(Program& p, const MaterialRecord& r, int k) {
+  const char mark = r.expert[k] == '\0' ? ' ' : r.expert[k];
+  p.fput(std::string_view(&mark, 1));
+}
+
 void examination(Program& p) {
   const ViewerRows& rows = p.prof.viewer;
   p.store.start = 1;

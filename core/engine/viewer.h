@@ -1,11 +1,14 @@
 // The record viewer, the examination of a range of records and the index.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace sift {
 
 struct Program;
+struct MaterialRecord;
 
 // How a program's record viewer, examination and index differ.
 struct ViewerRows {
@@ -35,6 +38,22 @@ void allrecords(Program& p);
 // Takes record p.i out of the current round's hits and near misses and
 // recounts (the viewer's remove key).
 void removerec(Program& p);
+
+// The ends of a viewing pass that every program shares.
+// After a window: the sheet is shown again on a white, cleared screen.
+bool redraw(Program& p);
+// A key that ends the sheet: the screen is cleared, Del removes the record
+// where the program has a remove key, Esc or End stops the caller's sequence.
+bool endsheet(Program& p, bool removes);
+
+// Pieces every sheet writer shares; all of them write to p.fp.
+// "\r", the label of p.hz, the record number p.i between before and after,
+// the name and "\r".
+void sheethead(Program& p, std::string_view before, std::string_view after);
+// The label, cut to at most width characters, the text verbatim and "\r".
+void sheettext(Program& p, std::string_view label, std::size_t width, const std::string& text);
+// The quality mark of column k; a column the file never filled shows a blank.
+void sheetmark(Program& p, const MaterialRecord& r, int k);
 
 // Asks for a range of record numbers and shows those records.
 void examination(Program& p);
