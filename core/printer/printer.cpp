@@ -1,10 +1,13 @@
 #include "printer/printer.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,6 +48,51 @@ std::string write_all(int fd, const std::string& bytes) {
     done += static_cast<std::size_t>(n);
   }
   return "";
+}
+
+using Clock = std::chrono::steady_clock;
+
+int ms_left(Clock::time_point deadline) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  return left > 0 ? static_cast<int>(left) : 0;
+}
+
+// Writes to a non-blocking pipe until done or the deadline; "" when done.
+std::string write_until(int fd, const std::string& bytes, Clock::time_point deadline, bool& timed_out) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n >= 0) {
+      done += static_cast<std::size_t>(n);
+      continue;
+    }
+    if (errno == EINTR) continue;
+    if (errno != EAGAIN) return std::strerror(errno);
+    pollfd pfd{fd, POLLOUT, 0};
+    const int left = ms_left(deadline);
+    if (left == 0 || ::poll(&pfd, 1, left) == 0) {
+      timed_out = true;
+      return "timed out";
+    }
+  }
+  return "";
+}
+
+// Waits for the command to end until the deadline, then stops it.
+int wait_until(pid_t pid, Clock::time_point deadline, bool& timed_out) {
+  int status = 0;
+  for (int nap_ms = 1;; nap_ms = std::min(nap_ms * 2, 20)) {
+    const pid_t got = ::waitpid(pid, &status, WNOHANG);
+    if (got == pid || (got < 0 && errno != EINTR)) return status;
+    if (timed_out || ms_left(deadline) == 0) {
+      timed_out = true;
+      ::kill(pid, SIGKILL);
+      while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+      }
+      return status;
+    }
+    ::usleep(static_cast<useconds_t>(nap_ms) * 1000);
+  }
 }
 
 }  // namespace
@@ -88,13 +136,17 @@ std::string CommandPrinter::deliver(const std::string& job) {
   struct sigaction ignore {}, old {};
   ignore.sa_handler = SIG_IGN;
   sigaction(SIGPIPE, &ignore, &old);
-  std::string err = write_all(pipefd[1], job);
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+  bool timed_out = false;
+  ::fcntl(pipefd[1], F_SETFL, ::fcntl(pipefd[1], F_GETFL) | O_NONBLOCK);
+  std::string err = write_until(pipefd[1], job, deadline, timed_out);
   ::close(pipefd[1]);
   sigaction(SIGPIPE, &old, nullptr);
 
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
+  const int status = wait_until(pid, deadline, timed_out);
+  if (timed_out)
+    return "Printer: " + name + " did not finish within " + std::to_string((timeout_ms + 999) / 1000) +
+           " s and was stopped";
   if (WIFEXITED(status) && WEXITSTATUS(status) == 127)
     return "Printer: cannot run " + name + ": command not found";
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)

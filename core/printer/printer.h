@@ -54,6 +54,9 @@ class CommandPrinter : public Printer {
   // label names the command in messages.
   CommandPrinter(std::vector<std::string> argv, std::string label)
       : argv_(std::move(argv)), label_(std::move(label)) {}
+  // A command that has not taken the job and ended by then is stopped, so
+  // that a hung print queue cannot freeze the program.
+  int timeout_ms = 30000;
 
  protected:
   std::string deliver(const std::string& job) override;

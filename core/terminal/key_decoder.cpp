@@ -250,6 +250,17 @@ void KeyDecoder::csi_final(char32_t f) {
     case 6: emit(nav(PgDn, m)); return;
     default: break;
   }
+  // The shifted F1..F4 of the VT220 layout and the Linux console (F13..F16
+  // there); only unmodified, since a modifier on top has no PC key word.
+  if (b == 1) {
+    switch (a) {
+      case 25: emit(keys::ShiftF1); return;
+      case 26: emit(keys::ShiftF2); return;
+      case 28: emit(keys::ShiftF3); return;
+      case 29: emit(keys::ShiftF4); return;
+      default: break;
+    }
+  }
   // F1..F5 are 11..15, F6..F10 17..21, F11 and F12 23 and 24.
   int n = 0;
   if (a >= 11 && a <= 15) n = a - 10;
@@ -370,6 +381,21 @@ void KeyDecoder::feed_named(std::string_view name) {
       emit(nav(n.key, modifier(digit - '0')));
       return;
     }
+}
+
+const std::vector<ExtraSequence>& extra_sequences() {
+  static const std::vector<ExtraSequence> table = {
+      // F1..F4: VT100 and xterm, VT220 / PuTTY / rxvt, the Linux console.
+      {"\033OP", KEY_F(1)},   {"\033OQ", KEY_F(2)},   {"\033OR", KEY_F(3)},   {"\033OS", KEY_F(4)},
+      {"\033[11~", KEY_F(1)}, {"\033[12~", KEY_F(2)}, {"\033[13~", KEY_F(3)}, {"\033[14~", KEY_F(4)},
+      {"\033[[A", KEY_F(1)},  {"\033[[B", KEY_F(2)},  {"\033[[C", KEY_F(3)},  {"\033[[D", KEY_F(4)},
+      // Shift-F1..F4, which curses numbers F13..F16: xterm, then VT220.
+      {"\033[1;2P", KEY_F(13)}, {"\033[1;2Q", KEY_F(14)}, {"\033[1;2R", KEY_F(15)}, {"\033[1;2S", KEY_F(16)},
+      {"\033[25~", KEY_F(13)},  {"\033[26~", KEY_F(14)},  {"\033[28~", KEY_F(15)},  {"\033[29~", KEY_F(16)},
+      {"\033[4~", KEY_END},     {"\033[F", KEY_END},      {"\033OF", KEY_END},      {"\033[8~", KEY_END},
+      {"\033[3~", KEY_DC},
+  };
+  return table;
 }
 
 }  // namespace sift

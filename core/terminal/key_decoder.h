@@ -8,10 +8,22 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/keys.h"
 
 namespace sift {
+
+// A sequence that terminals send for F1..F4, Shift-F1..F4, End or Del and
+// that a terminfo entry may not name, with the curses key code it stands
+// for. The terminal teaches curses those its entry leaves free, so that a
+// key still works when TERM and the terminal disagree; the decoder reads
+// the same sequences the same way when they arrive undecoded.
+struct ExtraSequence {
+  const char* bytes;
+  int curses_key;
+};
+const std::vector<ExtraSequence>& extra_sequences();
 
 class KeyDecoder {
  public:

@@ -1,6 +1,7 @@
 #include "terminal/layout.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "console/format.h"
 #include "console/screen.h"
@@ -23,6 +24,22 @@ std::string enlarge_request(int lines, int cols) {
                           std::max(cols, 0), std::max(lines, 0));
   if (cols < static_cast<int>(text.size())) text.resize(static_cast<std::size_t>(std::max(cols, 0)));
   return text;
+}
+
+std::string notice_row(const std::string& text, int width) {
+  const std::size_t w = static_cast<std::size_t>(std::max(width, 0));
+  std::string row = text;
+  for (char& c : row)
+    if (static_cast<unsigned char>(c) < 32 || c == 127) c = ' ';
+  if (row.size() > w) {
+    constexpr std::string_view kGap = "...";
+    const std::size_t head = w / 3;
+    if (w <= head + kGap.size()) return row.substr(0, w);
+    const std::size_t tail = w - head - kGap.size();
+    row = row.substr(0, head) + std::string(kGap) + row.substr(row.size() - tail);
+  }
+  row.resize(w, ' ');
+  return row;
 }
 
 }  // namespace sift

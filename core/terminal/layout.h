@@ -18,4 +18,9 @@ Placement place(int lines, int cols);
 // The one-line request shown while the terminal is too small, cut to cols.
 std::string enlarge_request(int lines, int cols);
 
+// A notice as one row of width cells: control characters become blanks, and
+// a notice too long loses the middle, not its end (where a message says
+// what went wrong).
+std::string notice_row(const std::string& text, int width);
+
 }  // namespace sift

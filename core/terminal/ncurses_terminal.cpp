@@ -87,10 +87,9 @@ struct NcursesTerminal::State {
 
   // The notice over the bottom row, padded to the full width.
   void draw_notice(const std::string& notice) {
-    for (int c = 0; c < kColumns; ++c) {
-      const unsigned char ch = c < static_cast<int>(notice.size()) ? static_cast<unsigned char>(notice[c]) : ' ';
-      draw_cell(placed.top + kRows - 1, placed.left + c, ch, White, A_REVERSE);
-    }
+    const std::string row = notice_row(notice, kColumns);
+    for (int c = 0; c < kColumns; ++c)
+      draw_cell(placed.top + kRows - 1, placed.left + c, static_cast<unsigned char>(row[c]), White, A_REVERSE);
   }
 };
 
@@ -112,6 +111,11 @@ NcursesTerminal::NcursesTerminal(std::FILE* in, std::FILE* out, const char* type
   noecho();
   nonl();
   keypad(stdscr, TRUE);
+  // Where the terminfo entry leaves a common function-key sequence free,
+  // curses learns it too; a sequence the entry uses for a key of its own,
+  // or as the start of one, stays with that key.
+  for (const ExtraSequence& e : extra_sequences())
+    if (key_defined(e.bytes) == 0) define_key(e.bytes, e.curses_key);
   intrflush(stdscr, FALSE);
   set_escdelay(kEscDelayMs);
   curs_set(1);

@@ -14,3 +14,15 @@ sift_e2e(title_help_exit_8_colours title_help_exit.sh xterm)
 sift_e2e(keys keys.sh)
 sift_e2e(signals signals.sh)
 sift_e2e(resize resize.sh)
+
+# Every terminal type the programs are used under, the key sequences of
+# other terminal families, resizing over sheets and windows, printer faults.
+foreach(term xterm-256color xterm tmux-256color screen linux)
+  sift_e2e(terminal_${term} terminals.sh ${term} $<TARGET_FILE:resinsift>)
+endforeach()
+add_test(NAME e2e_sequences
+         COMMAND bash ${sift_e2e_dir}/sequences.sh $<TARGET_FILE:resinsift> ${PROJECT_SOURCE_DIR}/data tmux-256color
+                 $<TARGET_FILE:alloysift>)
+set_tests_properties(e2e_sequences PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 90 LABELS e2e)
+sift_e2e(resize_views resize_views.sh)
+sift_e2e(printer_faults printer_faults.sh)

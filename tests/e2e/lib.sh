@@ -102,3 +102,48 @@ program_pid() {
   shell=$(tm display-message -p -t e2e '#{pane_pid}')
   ps -o pid= --ppid "$shell" | head -n 1 | tr -d ' '
 }
+
+# have_term NAME: true when the terminfo entry is installed; otherwise says
+# which test is skipped.
+have_term() {
+  infocmp "$1" >/dev/null 2>&1 && return 0
+  echo "SKIP (part): no terminfo entry for $1"
+  return 1
+}
+
+# start_as TERM [PROGRAM]: starts the program (default: the one under test)
+# with TERM set for it alone; its exit status lands in the file "status".
+start_as() {
+  rm -f "$work/status"
+  tm send-keys -t e2e -l "TERM=$1 \"${2:-$prog}\"; echo \"exit=\$?\" > status"
+  tm send-keys -t e2e Enter
+}
+
+# send_raw TEXT: the bytes of TEXT (printf escapes: '\033[11~') go to the
+# program exactly as a terminal would send them, whatever tmux knows of them.
+send_raw() {
+  # shellcheck disable=SC2046,SC2059
+  tm send-keys -t e2e -H $(printf "$1" | od -An -v -tx1)
+}
+
+# shell_run COMMAND: runs a command in the shell after the program has
+# ended and waits until it has finished.
+shell_run() {
+  rm -f "$work/done"
+  tm send-keys -t e2e -l "$1; echo > done"
+  tm send-keys -t e2e Enter
+  local n=0
+  until [ -e "$work/done" ]; do
+    n=$((n + 1))
+    [ "$n" -ge 50 ] && fail "the shell did not run: $1"
+    sleep 0.1
+  done
+}
+
+# start_env ASSIGNMENTS [ARGS]: starts the program under test with the
+# shell assignments given (quoted as for the shell: "SIFT_PRINTER='|lp'").
+start_env() {
+  rm -f "$work/status"
+  tm send-keys -t e2e -l "$1 \"$prog\" ${2:-}; echo \"exit=\$?\" > status"
+  tm send-keys -t e2e Enter
+}

@@ -4,6 +4,7 @@
 . "$(dirname "$0")/lib.sh" || exit 1
 
 start_shell
+shell_run "stty -a > stty.before"
 start_program
 wait_for "METALS : This database containing"
 pid=$(program_pid)
@@ -11,6 +12,9 @@ pid=$(program_pid)
 kill -TERM "$pid"
 wait_status 143
 expect_restored
+# The modes are the shell's again: echo, canonical input and the rest.
+shell_run "stty -a > stty.after"
+cmp -s "$work/stty.before" "$work/stty.after" || fail "termination left the terminal modes changed"
 
 rm -f "$work/status"
 start_program
@@ -18,6 +22,8 @@ wait_for "METALS : This database containing"
 kill -HUP "$(program_pid)"
 wait_status 129
 expect_restored
+shell_run "stty -a > stty.after"
+cmp -s "$work/stty.before" "$work/stty.after" || fail "a hang-up left the terminal modes changed"
 
 # A terminal that goes away: its session is killed under the program. The
 # shell that waits for it ignores the hang-up so that it can record the end.

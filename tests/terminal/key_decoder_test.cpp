@@ -161,6 +161,44 @@ TEST(KeyDecoder, RawSequences) {
   });
 }
 
+// The F1..F4, Shift-F1..F4, End and Del sequences of the common terminal
+// families give their keys whether curses learnt them (the table's key code)
+// or passed them through raw; a wrong code in the table or a form missing
+// from the decoder would leave a key dead under a mismatched TERM.
+TEST(KeyDecoder, ExtraSequencesOfOtherTerminals) {
+  const std::vector<KeyCode> f = {keys::F1, keys::F2, keys::F3, keys::F4};
+  const std::vector<KeyCode> sf = {keys::ShiftF1, keys::ShiftF2, keys::ShiftF3, keys::ShiftF4};
+  auto raw = [](const char* bytes) {
+    std::vector<In> in;
+    for (const char* p = bytes; *p; ++p) in.push_back(c(static_cast<unsigned char>(*p)));
+    return in;
+  };
+  auto all = [&](std::initializer_list<const char*> seqs) {
+    std::vector<KeyCode> out;
+    for (const char* q : seqs) {
+      const std::vector<KeyCode> one = decode(raw(q));
+      out.insert(out.end(), one.begin(), one.end());
+    }
+    return out;
+  };
+  EXPECT_EQ(all({"\x1bOP", "\x1bOQ", "\x1bOR", "\x1bOS"}), f) << "VT100";
+  EXPECT_EQ(all({"\x1b[11~", "\x1b[12~", "\x1b[13~", "\x1b[14~"}), f) << "VT220";
+  EXPECT_EQ(all({"\x1b[[A", "\x1b[[B", "\x1b[[C", "\x1b[[D"}), f) << "Linux console";
+  EXPECT_EQ(all({"\x1b[1;2P", "\x1b[1;2Q", "\x1b[1;2R", "\x1b[1;2S"}), sf) << "xterm shifted";
+  EXPECT_EQ(all({"\x1b[25~", "\x1b[26~", "\x1b[28~", "\x1b[29~"}), sf) << "VT220 shifted";
+  EXPECT_EQ(all({"\x1b[4~", "\x1b[F", "\x1bOF", "\x1b[8~"}), std::vector<KeyCode>(4, keys::End));
+  EXPECT_EQ(all({"\x1b[3~"}), std::vector<KeyCode>{keys::Del});
+  // F11 and F12 stay themselves beside the shifted forms; 27~ is no key.
+  EXPECT_EQ(all({"\x1b[23~", "\x1b[24~", "\x1b[27~", "\x1b[25;5~"}), (std::vector<KeyCode>{keys::F11, keys::F12}));
+
+  ASSERT_FALSE(extra_sequences().empty());
+  for (const ExtraSequence& e : extra_sequences()) {
+    const std::vector<KeyCode> as_raw = decode(raw(e.bytes));
+    ASSERT_EQ(as_raw.size(), 1u) << e.bytes + 1;
+    EXPECT_EQ(decode({k(e.curses_key)}), as_raw) << e.bytes + 1;
+  }
+}
+
 // Characters above 127 arrive as Unicode; those the PC character set holds
 // become their code with scan code 0, the rest are dropped.
 TEST(KeyDecoder, CharactersBeyondAscii) {

@@ -36,5 +36,20 @@ TEST(TerminalLayout, Placement) {
   EXPECT_EQ(enlarge_request(0, 0), "");
 }
 
+// A printer message longer than the row keeps its start and its reason at
+// the end; a line break inside it must not break the row.
+TEST(TerminalLayout, NoticeRow) {
+  EXPECT_EQ(notice_row("short", 8), "short   ");
+  EXPECT_EQ(notice_row("two\nlines\r", 12), "two lines   ");
+  const std::string long_one = "Printer: cannot open /a/very/long/path/that/goes/on/and/on/and/on/printout: No such file or directory";
+  const std::string row = notice_row(long_one, 80);
+  EXPECT_EQ(row.size(), 80u);
+  EXPECT_EQ(row.substr(0, 26), "Printer: cannot open /a/ve");
+  EXPECT_NE(row.find("..."), std::string::npos) << row;
+  EXPECT_EQ(row.substr(80 - 25), "No such file or directory") << row;
+  EXPECT_EQ(notice_row("abcdef", 3), "abc");
+  EXPECT_EQ(notice_row("anything", 0), "");
+}
+
 }  // namespace
 }  // namespace sift
