@@ -157,12 +157,12 @@ std::string CommandPrinter::deliver(const std::string& job) {
 }
 
 std::unique_ptr<Printer> printer_from_environment() {
-  const char* spec = std::getenv("SIFT_PRINTER");
-  if (spec == nullptr || *spec == '\0')
+  const char* setting = std::getenv("SIFT_PRINTER");
+  if (setting == nullptr || *setting == '\0')
     return std::make_unique<CommandPrinter>(std::vector<std::string>{"lp", "-s", "-o", "raw"}, "lp");
-  if (*spec == '|')
-    return std::make_unique<CommandPrinter>(std::vector<std::string>{"/bin/sh", "-c", spec + 1}, spec + 1);
-  return std::make_unique<FilePrinter>(spec);
+  if (*setting == '|')
+    return std::make_unique<CommandPrinter>(std::vector<std::string>{"/bin/sh", "-c", setting + 1}, setting + 1);
+  return std::make_unique<FilePrinter>(setting);
 }
 
 }  // namespace sift
