@@ -20,7 +20,11 @@ sock="sift-e2e-$$"
 work=$(mktemp -d)
 tm() { tmux -L "$sock" -f /dev/null "$@"; }
 cleanup() {
+  # kill-server leaves the socket file behind; remove it too.
+  local path
+  path=$(tm display-message -p '#{socket_path}' 2>/dev/null || true)
   tm kill-server >/dev/null 2>&1 || true
+  [ -n "$path" ] && rm -f "$path"
   rm -rf "$work"
 }
 trap cleanup EXIT
