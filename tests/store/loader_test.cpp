@@ -226,6 +226,22 @@ TEST(LoadRecords, FaultsInsideARecordKeepItsLines) {
   EXPECT_EQ(s.faults[2].what, "hardening code 12 is not one of 0..9");
 }
 
+// A name line of a megabyte in any format: the record is kept, cut at its
+// limit, the lines after it stay in place, and the fault names line 4.
+TEST(LoadRecords, MegabyteLineInEachFormat) {
+  for (const DatabaseProfile* db : {&metals(), &polymers(), &ceramics()}) {
+    SCOPED_TRACE(db->datafile);
+    const std::string bytes = "01/12/26\n2\n" + record(*db, std::string(1 << 20, 'N')) + record(*db, "rec 2");
+    RecordStore s = load_records(*db, bytes, "x");
+    const int limit = db->record[1].limit;
+    ASSERT_EQ(s.count(), 2);
+    EXPECT_EQ(s[1].field[1], std::string(static_cast<std::size_t>(limit - 1), 'N') + "\n");
+    EXPECT_EQ(s[1].field[2], "text\n");
+    EXPECT_EQ(s[2].field[1], "rec 2\n");
+    EXPECT_EQ(fault_lines(s), (std::vector<int>{4}));
+  }
+}
+
 // Files written with CR LF or CR alone load like LF files.
 TEST(LoadRecords, LineEndStyles) {
   const std::string lf = "01/12/26\n2\n" + records(polymers(), 2);
