@@ -41,7 +41,7 @@ std::optional<int> parse_count(std::string_view s);
 // that several slashes in a row count as one.
 std::vector<std::string_view> split_parts(std::string_view s);
 
-// Parses one record line into rec as spec says, with numbers of the kind
+// Parses one record line into rec as its LineSpec says, with numbers of the kind
 // given. A part that holds no number leaves its column as it was. What is
 // wrong with the line is appended to faults.
 void parse_line(const LineSpec& spec, ValueKind kind, std::string_view line, MaterialRecord& rec,
