@@ -42,7 +42,7 @@ inline const std::vector<Weighted>& keymix() {
   return mix;
 }
 
-// A small, generator defined here in full, so a seed gives the same keys with
+// A small generator written out here in full, so a seed gives the same keys with
 // every standard library.
 class Rng {
  public:
