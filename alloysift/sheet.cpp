@@ -32,6 +32,19 @@ void markvalue(Program& p, const MaterialRecord& r, int k) {
   p.fputf("%d", whole(r.value[k]));
 }
 
+// Title row k and its value; then, when hardened is a column, the
+// separator and the hardened value; then the tail.
+void valueline(Program& p, const MaterialRecord& r, int k, int hardened, std::string_view separator,
+               std::string_view tail) {
+  p.fput(p.prof.db.title[k]);
+  markvalue(p, r, k);
+  if (hardened >= 0) {
+    p.fput(separator);
+    markvalue(p, r, hardened);
+  }
+  p.fput(tail);
+}
+
 }  // namespace
 
 std::string condition(const Program& p, int h) {
@@ -51,43 +64,11 @@ void showrec(Program& p) {
   sheettext(p, title[3], title[3].size(), r.field[3]);
 
   // Tensile strength: the line always names the condition.
-  p.fput(title[4]);
-  markvalue(p, r, 4);
-  if (h > 0) {
-    p.fput(" / ");
-    markvalue(p, r, kHardTensile);
-  }
-  p.fput(" / ");
-  p.fput(condition(p, h));
-  p.fput("\r\n");
-
-  p.fput(title[5]);
-  markvalue(p, r, 5);
-  if (h > 0) {
-    p.fput("/ ");
-    markvalue(p, r, kHardProof);
-  }
-  p.fput(" MPa\r\n");
-
-  for (int k = 6; k <= 8; ++k) {
-    p.fput(title[k]);
-    markvalue(p, r, k);
-    p.fput("\r\n");
-  }
-
-  p.fput(title[9]);
-  markvalue(p, r, 9);
-  if (h > 0) {
-    p.fput("/ ");
-    markvalue(p, r, kHardHardness);
-  }
-  p.fput(" kgf/mm2\r\n");
-
-  for (int k = 10; k <= 19; ++k) {
-    p.fput(title[k]);
-    markvalue(p, r, k);
-    p.fput("\r\n");
-  }
+  valueline(p, r, 4, h > 0 ? kHardTensile : -1, " / ", " / " + condition(p, h) + "\r\n");
+  valueline(p, r, 5, h > 0 ? kHardProof : -1, "/ ", " MPa\r\n");
+  for (int k = 6; k <= 8; ++k) valueline(p, r, k, -1, "", "\r\n");
+  valueline(p, r, 9, h > 0 ? kHardHardness : -1, "/ ", " kgf/mm2\r\n");
+  for (int k = 10; k <= 19; ++k) valueline(p, r, k, -1, "", "\r\n");
 
   p.fput(" ");
   p.fput(r.field[20]);
