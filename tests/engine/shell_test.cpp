@@ -82,6 +82,35 @@ TEST(ShellTest, UnknownKeysShowTheTitleAgain) {
   EXPECT_EQ(s.screens.size(), 5u);
 }
 
+// The key that closes the help window is tested as the next command, in
+// the menu's order, without the title screen in between.
+TEST(ShellTest, HelpClosingKeyActsAsTheNextCommand) {
+  struct Case {
+    KeyCode close;
+    const char* screen_shows;  // on the screen read after the closing key
+    std::size_t jobs;          // printer jobs
+  };
+  const Case cases[] = {
+      {charkey('b'), "This is round 1", 0},
+      {charkey('B'), "This is round 1", 0},
+      {charkey('x'), "Examine one or more records - or escape", 0},
+      {charkey('I'), "METALS : This database containing", 1},  // the index, then the title again
+      {keys::Space, "METALS : This database containing", 0},
+  };
+  for (const Case& c : cases) {
+    Session s(alloysift_profile());
+    s.keys({keys::F1, c.close}).run();
+    ASSERT_EQ(s.screens.size(), 3u) << c.close;
+    bool found = false;
+    for (int r = 1; r <= kRows; ++r) found = found || s.screens[2].row(r).find(c.screen_shows) != std::string::npos;
+    EXPECT_TRUE(found) << c.close;
+    EXPECT_EQ(s.printer.jobs.size(), c.jobs) << c.close;
+  }
+  Session s(alloysift_profile());
+  s.keys({keys::F1, keys::CtrlC}).run();
+  EXPECT_EQ(s.status, 0);
+}
+
 // A faulty data file is listed with file name and line number, and the
 // program waits for a key before the title screen.
 TEST(ShellTest, LoadingFaultsWaitForAKey) {
