@@ -66,7 +66,7 @@ tm send-keys -t e2e Enter
 wait_for "Press X to examine"
 tm send-keys -t e2e C-c
 wait_status 0
-[ "$(grep -c 'Structural sections, plate' "$work/printout")" = 1 ] || fail "not exactly one sheet printed"
+[ "$(grep -c 'Mild steel, low carbon, hot rolled' "$work/printout")" = 1 ] || fail "not exactly one sheet printed"
 [ "$(tr -cd '\f' < "$work/printout" | wc -c)" = 1 ] || fail "not exactly one form feed printed"
 [ "$(tail -c 1 "$work/printout" | od -An -tx1 | tr -d ' ')" = 0c ] || fail "the sheet does not end in its form feed"
 echo "PASS"
