@@ -6,12 +6,12 @@
 #include "engine/input.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cfloat>
 #include <cmath>
 #include <string>
 
 #include "engine/program.h"
+#include "store/parse.h"
 
 namespace sift {
 
@@ -20,11 +20,6 @@ namespace {
 constexpr std::size_t kLastPosition = 98;  // the 100-position buffer holds 98 keys and a terminator
 constexpr std::size_t kTextMax = 51;       // characters a text entry keeps; the next key ends it
 constexpr int kHighest = 126;              // highest character code either entry takes
-
-bool space(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-bool digit(char c) { return c >= '0' && c <= '9'; }
 
 std::int32_t widened(KeyCode k) { return static_cast<std::int16_t>(k); }
 
@@ -73,48 +68,16 @@ void limit(Program& p, std::size_t n, int entry_line) {
 
 }  // namespace
 
+// The entries convert exactly as the data files' numbers are read.
 bool scanint16(std::string_view s, std::int16_t& out) {
-  std::size_t k = 0;
-  while (k < s.size() && space(s[k])) ++k;
-  bool negative = false;
-  if (k < s.size() && (s[k] == '+' || s[k] == '-')) negative = s[k++] == '-';
-  if (k >= s.size() || !digit(s[k])) return false;
-  long v = 0;
-  for (; k < s.size() && digit(s[k]); ++k) v = std::min(v * 10 + (s[k] - '0'), 100000L);
-  out = truncated(static_cast<double>(negative ? -v : v));
-  return true;
+  const Number n = parse_int16(s);
+  if (n.found) out = static_cast<std::int16_t>(n.value);
+  return n.found;
 }
 
 float scanreal(std::string_view s) {
-  std::size_t k = 0;
-  while (k < s.size() && space(s[k])) ++k;
-  bool negative = false;
-  if (k < s.size() && (s[k] == '+' || s[k] == '-')) negative = s[k++] == '-';
-  const std::size_t start = k;
-  std::size_t digits = 0;
-  for (; k < s.size() && digit(s[k]); ++k) ++digits;
-  if (k < s.size() && s[k] == '.')
-    for (++k; k < s.size() && digit(s[k]); ++k) ++digits;
-  if (digits == 0) return 0;
-  bool negative_exponent = false;
-  if (k < s.size() && (s[k] == 'e' || s[k] == 'E')) {
-    std::size_t e = k + 1;
-    bool minus = false;
-    if (e < s.size() && (s[e] == '+' || s[e] == '-')) minus = s[e++] == '-';
-    if (e < s.size() && digit(s[e])) {
-      while (e < s.size() && digit(s[e])) ++e;
-      k = e;
-      negative_exponent = minus;
-    }
-  }
-  double v = 0;
-  const char* first = s.data() + start;
-  const auto [end, ec] = std::from_chars(first, s.data() + k, v, std::chars_format::general);
-  // The mantissa has at most 98 digits, so only an exponent can carry the
-  // value out of range: a negative one towards zero, a positive one past the top.
-  if (ec == std::errc::result_out_of_range) v = negative_exponent ? 0.0 : DBL_MAX;
-  else if (ec != std::errc() || end == first) v = 0;
-  return narrowed(negative ? -v : v);
+  const Number n = parse_real(s);
+  return n.found ? static_cast<float>(n.value) : 0.0f;
 }
 
 void safeinput(Program& p) {
