@@ -17,15 +17,7 @@ struct Metals {
     p.store = load_records(prof.db, test::fixture("viewer/metals_three.dat"), "metals_three.dat");
   }
   // The bytes the sheet of record i sends to the printer.
-  std::string printed(int i, int hz = 0) {
-    p.i = i;
-    p.hz = hz;
-    p.fp = Stream::Printer;
-    alloysift::showrec(p);
-    p.fflush();
-    p.fp = Stream::Screen;
-    return printer.jobs.empty() ? "" : printer.jobs.back();
-  }
+  std::string printed(int i, int hz = 0) { return test::printed(p, printer, i, hz); }
   ScriptedTerminal term;
   MemoryPrinter printer;
   Program p;
@@ -143,16 +135,7 @@ TEST(SheetTest, ScreenRows) {
   alloysift::showrec(m.p);
   EXPECT_TRUE(m.printer.jobs.empty());
 
-  std::vector<std::string> lines;
-  std::string line;
-  for (char c : std::string(kHardenedSheet)) {
-    if (c == '\n') {
-      lines.push_back(line);
-      line.clear();
-    } else if (c != '\r') {
-      line += c;
-    }
-  }
+  const std::vector<std::string> lines = test::shown_lines(kHardenedSheet);
   ASSERT_EQ(lines.size(), 21u);
   for (int r = 1; r <= 21; ++r) EXPECT_EQ(test::trimmed(m.p.con.screen(), r), lines[r - 1]) << "row " << r;
   EXPECT_EQ(test::trimmed(m.p.con.screen(), 22), "");

@@ -13,6 +13,7 @@
 #include "kilnsift/profile.h"
 #include "resinsift/profile.h"
 #include "store/loader.h"
+#include "support/harness.h"
 
 namespace sift {
 namespace {
@@ -37,13 +38,7 @@ TEST(BundledSheets, EveryLineFitsTheScreen) {
     p.store = std::move(loaded);
     ASSERT_GT(p.store.count(), 0) << prof->name;
     for (int i = 1; i < p.store.finish; ++i) {
-      p.i = i;
-      p.hz = 2;  // the longest label
-      p.fp = Stream::Printer;
-      prof->viewer.showrec(p);
-      p.fflush();
-      ASSERT_FALSE(printer.jobs.empty());
-      const std::string sheet = printer.jobs.back();
+      const std::string sheet = test::printed(p, printer, i, 2);  // the longest label
       std::size_t start = 0;
       for (std::size_t nl = sheet.find('\n'); nl != std::string::npos; nl = sheet.find('\n', start)) {
         const std::string line = sheet.substr(start, nl - start);

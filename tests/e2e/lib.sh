@@ -151,3 +151,16 @@ start_env() {
   tm send-keys -t e2e -l "$1 \"$prog\" ${2:-}; echo \"exit=\$?\" > status"
   tm send-keys -t e2e Enter
 }
+
+# view_whole_round COUNT: from the metals title screen, a round on density
+# that keeps every one of COUNT metals, then the first sheet of its listing.
+view_whole_round() {
+  tm send-keys -t e2e B
+  wait_for "Enter most important field"
+  tm send-keys -t e2e 7 Enter Enter Enter
+  wait_for "Totals are now $1 hits"
+  tm send-keys -t e2e v
+  wait_for "hits (y/n)"
+  tm send-keys -t e2e y
+  wait_for "<Esc> or <End>:STOP"
+}

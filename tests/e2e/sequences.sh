@@ -102,14 +102,7 @@ term=vt100
 if [ "$group" = all ] || [ "$group" = vt100 ] && have_term $term; then
   start_as $term "$alloy"
   wait_for "Press B or <Enter> to begin"
-  tm send-keys -t e2e B
-  wait_for "Enter most important field"
-  tm send-keys -t e2e 7 Enter Enter Enter
-  wait_for "Totals are now $count hits"
-  tm send-keys -t e2e v
-  wait_for "hits (y/n)"
-  tm send-keys -t e2e y
-  wait_for "<Esc> or <End>:STOP"
+  view_whole_round "$count"
   first=$(screen | head -n 1)
   send_raw '\033[3~'
   n=0

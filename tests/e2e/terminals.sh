@@ -97,14 +97,7 @@ tm send-keys -t e2e End
 wait_for "$title"
 
 # Del removes a hit from the round; End then stops the listing.
-tm send-keys -t e2e B
-wait_for "Enter most important field"
-tm send-keys -t e2e 7 Enter Enter Enter
-wait_for "Totals are now $count hits"
-tm send-keys -t e2e v
-wait_for "hits (y/n)"
-tm send-keys -t e2e y
-wait_for "$sheet_prompt"
+view_whole_round "$count"
 tm send-keys -t e2e DC End
 wait_for "Totals are now $((count - 1)) hits"
 tm send-keys -t e2e N

@@ -101,9 +101,7 @@ TEST(ShellTest, HelpClosingKeyActsAsTheNextCommand) {
     Session s(alloysift_profile());
     s.keys({keys::F1, c.close}).run();
     ASSERT_EQ(s.screens.size(), 3u) << c.close;
-    bool found = false;
-    for (int r = 1; r <= kRows; ++r) found = found || s.screens[2].row(r).find(c.screen_shows) != std::string::npos;
-    EXPECT_TRUE(found) << c.close;
+    EXPECT_TRUE(test::holds(s.screens[2], c.screen_shows)) << c.close;
     EXPECT_EQ(s.printer.jobs.size(), c.jobs) << c.close;
   }
   Session s(alloysift_profile());

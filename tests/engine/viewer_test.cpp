@@ -54,17 +54,7 @@ struct Viewer {
     return out;
   }
   // The bytes the sheet of record i sends to the printer on its own.
-  std::string sheetbytes(int i) {
-    MemoryPrinter alone;
-    ScriptedTerminal t;
-    Program q(alloysift_profile(), t, alone);
-    q.store = p.store;
-    q.i = i;
-    q.fp = Stream::Printer;
-    alloysift::showrec(q);
-    q.fflush();
-    return alone.jobs.at(0);
-  }
+  std::string sheetbytes(int i) { return test::sheet_bytes(p, i); }
 
   ScriptedTerminal term;
   MemoryPrinter printer;
@@ -72,11 +62,7 @@ struct Viewer {
   std::vector<Screen> screens;
 };
 
-bool holds(const Screen& s, const std::string& text) {
-  for (int r = 1; r <= kRows; ++r)
-    if (s.row(r).find(text) != std::string::npos) return true;
-  return false;
-}
+using test::holds;
 
 // The sheet on a white cleared screen, light grey border, and the three
 // prompt rows below it; "<Del>:REMOVE" only from round 2 on.

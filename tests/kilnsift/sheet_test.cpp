@@ -17,15 +17,7 @@ struct Ceramics {
     p.store = load_records(prof.db, test::fixture("kilnsift/ceramics.dat"), "ceramics.dat");
   }
   // The bytes the sheet of record i sends to the printer.
-  std::string printed(int i, int hz = 0) {
-    p.i = i;
-    p.hz = hz;
-    p.fp = Stream::Printer;
-    kilnsift::showrec(p);
-    p.fflush();
-    p.fp = Stream::Screen;
-    return printer.jobs.empty() ? "" : printer.jobs.back();
-  }
+  std::string printed(int i, int hz = 0) { return test::printed(p, printer, i, hz); }
   ScriptedTerminal term;
   MemoryPrinter printer;
   Program p;
@@ -139,16 +131,7 @@ TEST(KilnSheetTest, ScreenRows) {
   kilnsift::showrec(c.p);
   EXPECT_TRUE(c.printer.jobs.empty());
 
-  std::vector<std::string> lines;
-  std::string line;
-  for (char ch : std::string(kAluminaSheet)) {
-    if (ch == '\n') {
-      lines.push_back(line);
-      line.clear();
-    } else if (ch != '\r') {
-      line += ch;
-    }
-  }
+  const std::vector<std::string> lines = test::shown_lines(kAluminaSheet);
   ASSERT_EQ(lines.size(), 23u);
   for (int r = 1; r <= 23; ++r) EXPECT_EQ(test::trimmed(c.p.con.screen(), r), lines[r - 1]) << "row " << r;
   EXPECT_EQ(test::trimmed(c.p.con.screen(), 20), "");

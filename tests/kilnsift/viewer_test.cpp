@@ -36,11 +36,7 @@ std::vector<int> shown(const std::vector<Screen>& screens) {
   return out;
 }
 
-bool holds(const Screen& s, const std::string& text) {
-  for (int r = 1; r <= kRows; ++r)
-    if (s.row(r).find(text) != std::string::npos) return true;
-  return false;
-}
+using test::holds;
 
 // The ceramics viewer over the three-record fixture, every screen captured
 // as a key is about to be read.
@@ -58,17 +54,7 @@ struct Viewer {
     allrecords(p);
   }
   // The bytes the sheet of record i sends to the printer on its own.
-  std::string sheetbytes(int i) {
-    MemoryPrinter alone;
-    ScriptedTerminal t;
-    Program q(kilnsift_profile(), t, alone);
-    q.store = p.store;
-    q.i = i;
-    q.fp = Stream::Printer;
-    kilnsift::showrec(q);
-    q.fflush();
-    return alone.jobs.at(0);
-  }
+  std::string sheetbytes(int i) { return test::sheet_bytes(p, i); }
 
   ScriptedTerminal term;
   MemoryPrinter printer;

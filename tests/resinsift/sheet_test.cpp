@@ -28,13 +28,7 @@ struct Polymers {
   // The bytes written to the printer by the sheet of record i, or by its
   // supplement.
   std::string printed(int i, int hz = 0, void (*writer)(Program&) = resinsift::showrec) {
-    p.i = i;
-    p.hz = hz;
-    p.fp = Stream::Printer;
-    writer(p);
-    p.fflush();
-    p.fp = Stream::Screen;
-    return printer.jobs.empty() ? "" : printer.jobs.back();
+    return test::printed(p, printer, i, hz, writer);
   }
   std::string supplement(int i) { return printed(i, 0, resinsift::supplement); }
 

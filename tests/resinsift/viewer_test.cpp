@@ -49,11 +49,7 @@ std::string wintitle(const Screen& s) {
   return t;
 }
 
-bool holds(const Screen& s, const std::string& text) {
-  for (int r = 1; r <= kRows; ++r)
-    if (s.row(r).find(text) != std::string::npos) return true;
-  return false;
-}
+using test::holds;
 
 // The polymers program examining records 1 to 3 of the fixture, with the
 // viewer keys given.

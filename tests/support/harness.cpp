@@ -69,4 +69,42 @@ std::string trimmed(const Screen& s, int r) {
   return t;
 }
 
+bool holds(const Screen& s, const std::string& text) {
+  for (int r = 1; r <= kRows; ++r)
+    if (s.row(r).find(text) != std::string::npos) return true;
+  return false;
+}
+
+std::string printed(Program& p, MemoryPrinter& printer, int i, int hz, void (*writer)(Program&)) {
+  p.i = i;
+  p.hz = hz;
+  p.fp = Stream::Printer;
+  (writer != nullptr ? writer : p.prof.viewer.showrec)(p);
+  p.fflush();
+  p.fp = Stream::Screen;
+  return printer.jobs.empty() ? "" : printer.jobs.back();
+}
+
+std::string sheet_bytes(const Program& p, int i, int hz) {
+  ScriptedTerminal term;
+  MemoryPrinter alone;
+  Program q(p.prof, term, alone);
+  q.store = p.store;
+  return printed(q, alone, i, hz);
+}
+
+std::vector<std::string> shown_lines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (char c : bytes) {
+    if (c == '\n') {
+      lines.push_back(line);
+      line.clear();
+    } else if (c != '\r') {
+      line += c;
+    }
+  }
+  return lines;
+}
+
 }  // namespace sift::test
